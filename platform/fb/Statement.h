@@ -132,12 +132,16 @@ public:
 
 private:
     void checkParameter(int index) const;
-    // The input message for the bound values: their metadata and one buffer.
+    // The input message for the bound values: its metadata (nullptr without parameters, else
+    // to be released by the caller) and its buffer.
     Firebird::IMessageMetadata* buildInput(std::vector<unsigned char>& buffer) const;
+    void release() noexcept;
 
     Firebird::IAttachment* m_attachment = nullptr;
     Firebird::ITransaction* m_transaction = nullptr;
     Firebird::IStatement* m_statement = nullptr;
+    Firebird::IMessageMetadata* m_input = nullptr;
+    Firebird::IMessageMetadata* m_output = nullptr;
     std::vector<Column> m_params;   // described parameter types
     std::vector<FieldValue> m_values;
     std::vector<Column> m_columns;
