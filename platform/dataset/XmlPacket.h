@@ -1,0 +1,27 @@
+#pragma once
+// The XML data packet: <DATAPACKET Version="2.0"> with METADATA/FIELDS/FIELD (attrname,
+// fieldtype, WIDTH, DECIMALS, SUBTYPE) and ROWDATA/ROW, one attribute per non-NULL value.
+// A NULL value has no attribute; an empty text has an empty one. A packet without rows still
+// carries its fields.
+
+#include "platform/dataset/DataSet.h"
+#include "platform/dataset/PacketFormat.h"
+
+#include <QString>
+#include <optional>
+
+namespace ds {
+
+// All rows in storage order, whatever the data set's filter and index.
+QString writeXmlPacket(const QList<Field>& fields, const std::vector<Row>& rows);
+inline QString writeXmlPacket(const DataSet& set) { return writeXmlPacket(set.fields(), set.storedRows()); }
+
+// Reads a packet. Malformed XML, document type or entity declarations, unexpected elements or
+// attributes, unknown field types, values that do not match their field and packets beyond the
+// limits are refused: nullopt with the reason in *error.
+std::optional<Table> readXmlPacket(const QString& xml, QString* error, const PacketLimits& limits = {});
+
+// Reads a packet into the data set; on failure the data set is left as it was.
+bool loadXmlPacket(DataSet& set, const QString& xml, QString* error, const PacketLimits& limits = {});
+
+} // namespace ds
