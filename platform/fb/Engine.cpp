@@ -29,10 +29,14 @@ void prepareLockDirectory()
 {
     if (qEnvironmentVariableIsSet("FIREBIRD_LOCK") || lockDirectoryUsable(DefaultLockDirectory))
         return;
+    // The directory must be our own: lock files that another user can change could let two
+    // engines open one database file at once.
     const QString suffix = QStringLiteral("firebird-%1").arg(::getuid());
     for (const QString& base : {QDir::tempPath(), QDir::homePath() + QStringLiteral("/.cache")}) {
         const QString dir = base + QLatin1Char('/') + suffix;
-        if (QDir().mkpath(dir) && lockDirectoryUsable(dir)) {
+        if (!QFileInfo::exists(dir) && QDir().mkpath(dir))
+            QFile::setPermissions(dir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        if (QFileInfo(dir).ownerId() == ::getuid() && lockDirectoryUsable(dir)) {
             qputenv("FIREBIRD_LOCK", QFile::encodeName(dir));
             return;
         }

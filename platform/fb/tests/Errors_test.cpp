@@ -147,6 +147,15 @@ TEST_F(FbErrors, IsolationAndLockConflicts)
     } catch (const fb::Error& e) {
         EXPECT_NE(std::string(e.what()).find("update conflicts with concurrent update"), std::string::npos) << e.what();
     }
+
+    fb::TransactionOptions shortWait;
+    shortWait.lockTimeoutSeconds = 1;
+    fb::Transaction waiter = db.startTransaction(shortWait);
+    // Without the time-out this would wait for the holder for ever.
+    EXPECT_THROW(waiter.execute("update parent set code = 'Y' where id = 1"), fb::Error);
+
+    fb::Transaction readOnly = db.startTransaction({fb::Isolation::ReadCommitted, true});
+    EXPECT_THROW(readOnly.execute("insert into parent (id, code) values (9, 'R')"), fb::Error);
 }
 
 TEST_F(FbErrors, OpeningAMissingDatabaseFails)
