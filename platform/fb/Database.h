@@ -59,9 +59,6 @@ public:
     // none (the failing statement's text follows the engine's message in the error).
     void executeScript(const QStringList& statements);
 
-    // The underlying interface, for the layer's own classes.
-    Firebird::IAttachment* handle() const { return m_attachment; }
-
 private:
     Database(Firebird::IAttachment* attachment, const ConnectParams& params);
 

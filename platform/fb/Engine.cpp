@@ -85,10 +85,6 @@ Error errorFromStatus(const Firebird::IStatus* status, const QString& context)
     return Error(text, sqlCode, gdsCode);
 }
 
-} // namespace fb::detail
-
-namespace fb::detail {
-
 namespace {
 
 unsigned maxBytesPerCharacter(unsigned charset)

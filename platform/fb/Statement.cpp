@@ -122,7 +122,7 @@ void put(unsigned char* data, const T& value)
 } // namespace
 
 Statement::Statement(Transaction& transaction, const QString& sql)
-    : m_attachment(transaction.attachmentHandle()), m_transaction(transaction.handle())
+    : m_attachment(transaction.m_attachment), m_transaction(transaction.m_transaction)
 {
     if (!m_transaction)
         throw Error("The transaction is not active");

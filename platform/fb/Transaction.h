@@ -47,11 +47,9 @@ public:
     // gives the number of rows inserted, updated or deleted.
     int64_t execute(const QString& sql, const std::vector<FieldValue>& params = {});
 
-    Firebird::IAttachment* attachmentHandle() const { return m_attachment; }
-    Firebird::ITransaction* handle() const { return m_transaction; }
-
 private:
     friend class Database;
+    friend class Statement;
     Transaction(Firebird::IAttachment* attachment, Firebird::ITransaction* transaction);
 
     Firebird::IAttachment* m_attachment = nullptr;
