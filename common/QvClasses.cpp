@@ -3,8 +3,6 @@
 #include "common/PermissionNames.h"
 #include "common/RecordReader.h"
 
-#include <QMutexLocker>
-
 #include <stdexcept>
 
 Variant TUser::ToOle() const
@@ -36,7 +34,7 @@ bool TUser::GetQuanXian(int index) const
 
 void TCommandList::AddCommand(const TCommandInfo& cmd)
 {
-    QMutexLocker lock(&fCmdLock);
+    const std::lock_guard lock(fCmdLock);
     CommandListInfo.push_back(cmd);
 }
 
@@ -47,20 +45,20 @@ void TCommandList::AddCommand(int32_t messageId, const Variant& par1, const Vari
 
 void TCommandList::DelFirstCommand()
 {
-    QMutexLocker lock(&fCmdLock);
+    const std::lock_guard lock(fCmdLock);
     if (!CommandListInfo.empty())
         CommandListInfo.pop_front();
 }
 
 int TCommandList::CmdCount() const
 {
-    QMutexLocker lock(&fCmdLock);
+    const std::lock_guard lock(fCmdLock);
     return static_cast<int>(CommandListInfo.size());
 }
 
 std::optional<TCommandInfo> TCommandList::FirstCommand() const
 {
-    QMutexLocker lock(&fCmdLock);
+    const std::lock_guard lock(fCmdLock);
     if (CommandListInfo.empty())
         return std::nullopt;
     return CommandListInfo.front();
@@ -68,7 +66,7 @@ std::optional<TCommandInfo> TCommandList::FirstCommand() const
 
 Variant TCommandList::ToOlle(int inx) const
 {
-    QMutexLocker lock(&fCmdLock);
+    const std::lock_guard lock(fCmdLock);
     if (inx < 0 || inx >= CmdCount())
         throw std::out_of_range("Inx Is Biger than Count");
     return CmdInfoToOle(CommandListInfo[static_cast<size_t>(inx)]);

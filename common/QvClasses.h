@@ -4,11 +4,11 @@
 
 #include "platform/base/Variant.h"
 
-#include <QRecursiveMutex>
 #include <QString>
 
 #include <cstdint>
 #include <deque>
+#include <mutex>
 #include <optional>
 
 // The operator whose rights every remote call carries. Travels as the array
@@ -65,7 +65,7 @@ public:
     static TCommandInfo CmdInfoFromOle(const Variant& varOle);
 
 private:
-    mutable QRecursiveMutex fCmdLock;
+    mutable std::recursive_mutex fCmdLock;  // ToOlle reads the count while holding it
     std::deque<TCommandInfo> CommandListInfo;  // oldest first
 };
 
