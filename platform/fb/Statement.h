@@ -73,8 +73,9 @@ public:
     // The current row's value of a column, decoded from the row buffer:
     // - CHAR keeps its blank padding up to the declared length, VARCHAR is as stored;
     // - integers with a scale become exact Currency; a scale beyond four decimals is rounded
-    //   half away from zero to four;
+    //   half away from zero to four; a value beyond Currency's range raises fb::Error;
     // - TIME and TIMESTAMP keep milliseconds (the engine's ten-thousandths are cut to them);
+    //   TIMESTAMP becomes a local-time QDateTime;
     // - BLOBs are read whole: text BLOBs as UTF-8 text, others as bytes.
     FieldValue value(int column) const;
     // Closes the cursor before the last row; harmless when closed.

@@ -128,6 +128,17 @@ TEST_F(FbValues, ScalesBeyondFourDecimalsRoundHalfAwayFromZero)
     EXPECT_EQ(rows[2][0], FieldValue(Currency::fromRaw(12345)));
 }
 
+TEST_F(FbValues, NumericBeyondFixedPointRangeRaisesInsteadOfWrapping)
+{
+    fb::Database db = dbs.create();
+    EXPECT_EQ(fbtest::selectOne(db, "select cast(922337203685477.58 as numeric(18,2)) from rdb$database"),
+              FieldValue(Currency::fromRaw(9223372036854775800)));
+    EXPECT_THROW(fbtest::selectOne(db, "select cast(922337203685477.59 as numeric(18,2)) from rdb$database"),
+                 fb::Error);
+    EXPECT_THROW(fbtest::selectOne(db, "select cast(-92233720368547758 as numeric(18,1)) from rdb$database"),
+                 fb::Error);
+}
+
 TEST_F(FbValues, ExpressionsAndLiteralsDecode)
 {
     fb::Database db = dbs.create();
