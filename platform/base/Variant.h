@@ -69,9 +69,11 @@ public:
     bool isNull() const { return m_type == Type::Null; }
     bool isArray() const { return m_type == Type::Array; }
 
-    // Conversions follow the usual variant rules: Empty reads as "" / 0 / false / day 0, numbers
-    // and text convert both ways (Bool as "True"/"False", True as -1), DateTime reads as its day
-    // number. Null, arrays and any other impossible conversion throw VariantError.
+    // Conversions follow the usual variant rules: Empty reads as "" / 0 / false / day 0; numbers
+    // and text convert both ways (Bool as "True"/"False", True as the number -1; text as a C-locale
+    // number); a DateTime is its day number to the numeric conversions and "yyyy-MM-dd[ hh:mm:ss]"
+    // as text; doubles round half to even into integers. Null, arrays, a value out of the target's
+    // range and any other impossible conversion throw VariantError.
     QString toString() const;
     int32_t toInt() const;
     int64_t toInt64() const;
