@@ -29,15 +29,41 @@ int clampDecimals(int d) { return d < 0 ? 0 : (d > Currency::Scale ? Currency::S
 
 } // namespace
 
+// Values beyond the int64 range saturate at its ends; callers that must refuse such values
+// (the database layer) check with fitsScaled first.
+static int64_t saturate(__int128 v)
+{
+    if (v > std::numeric_limits<int64_t>::max())
+        return std::numeric_limits<int64_t>::max();
+    if (v < std::numeric_limits<int64_t>::min())
+        return std::numeric_limits<int64_t>::min();
+    return int64_t(v);
+}
+
 Currency Currency::fromScaled(int64_t value, int scale)
 {
     if (scale <= Scale)
-        return fromRaw(value * pow10(Scale - scale));
+        return fromRaw(saturate(__int128(value) * pow10(Scale - scale)));
     return fromRaw(int64_t(divRound(value, pow10(scale - Scale))));
+}
+
+bool Currency::fitsScaled(int64_t value, int scale)
+{
+    if (scale >= Scale)
+        return true;
+    const __int128 v = __int128(value) * pow10(Scale - scale);
+    return v <= std::numeric_limits<int64_t>::max() && v >= std::numeric_limits<int64_t>::min();
 }
 
 Currency Currency::fromDouble(double value)
 {
+    if (!std::isfinite(value))
+        return Currency();
+    // Beyond the range the type holds: saturate rather than wrap.
+    if (value >= 922337203685477.0)
+        return fromRaw(std::numeric_limits<int64_t>::max());
+    if (value <= -922337203685477.0)
+        return fromRaw(std::numeric_limits<int64_t>::min());
     // Round at the fifth decimal first through the shortest decimal text, so that 2.675
     // (stored as 2.67499999...) still counts as 2.675.
     const QString text = QString::number(value, 'f', 6);
@@ -107,7 +133,7 @@ int64_t Currency::toScaled(int scale) const
 Currency Currency::rounded(int decimals) const
 {
     decimals = clampDecimals(decimals);
-    return fromRaw(toScaled(decimals) * pow10(Scale - decimals));
+    return fromRaw(saturate(__int128(toScaled(decimals)) * pow10(Scale - decimals)));
 }
 
 QString Currency::toString(int decimals, bool grouping) const

@@ -19,7 +19,10 @@ public:
     // A value with the given number of decimals (a scaled integer as the database stores it):
     // fromScaled(12345, 2) is 123.45. Scales beyond 4 round half away from zero.
     static Currency fromScaled(int64_t value, int scale);
-    // Nearest value to a double, rounding half away from zero at four decimals.
+    // Whether fromScaled(value, scale) holds the value exactly, without saturating.
+    static bool fitsScaled(int64_t value, int scale);
+    // Nearest value to a double, rounding half away from zero at four decimals; NaN gives zero,
+    // values beyond the range saturate.
     static Currency fromDouble(double value);
     // Parses "123", "-1.5", "+0.25", "1,234.5" (grouping commas allowed in the integer part),
     // surrounding blanks ignored. More than four decimals round half away from zero.

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 struct ParseCase {
@@ -99,6 +101,18 @@ TEST(Currency, ScaledValuesFromTheDatabase)
     EXPECT_EQ(Currency::fromDouble(2.675).toString(2), "2.68");
     EXPECT_EQ(Currency::fromDouble(-1.00005).raw(), -10001);
     EXPECT_EQ(Currency::fromRaw(15).rounded(3).raw(), 20);
+}
+
+TEST(Currency, ValuesBeyondTheRangeSaturateInsteadOfWrapping)
+{
+    EXPECT_EQ(Currency::fromScaled(INT64_MAX, 0).raw(), INT64_MAX);
+    EXPECT_FALSE(Currency::fitsScaled(INT64_MAX / 10, 2));
+    EXPECT_TRUE(Currency::fitsScaled(INT64_MAX / 100, 2));
+    EXPECT_TRUE(Currency::fitsScaled(INT64_MAX / 10000, 0));
+    EXPECT_EQ(Currency::fromRaw(INT64_MAX).rounded(0).raw(), INT64_MAX);
+    EXPECT_EQ(Currency::fromDouble(1e300).raw(), INT64_MAX);
+    EXPECT_EQ(Currency::fromDouble(-1e300).raw(), INT64_MIN);
+    EXPECT_TRUE(Currency::fromDouble(std::nan("")).isZero());
 }
 
 } // namespace
