@@ -10,6 +10,8 @@ namespace ds {
 namespace {
 
 constexpr int64_t MsecsPerDay = 86'400'000;
+constexpr qsizetype MaxKeyLength = 64;
+constexpr qsizetype MaxFieldTextLength = 1024;  // a field's name, type or subtype
 
 void writeValue(QCborStreamWriter& w, const FieldValue& v)
 {
@@ -59,20 +61,20 @@ private:
         return false;
     }
 
-    std::optional<QString> readText(const char* what)
+    std::optional<QString> readText(const char* what, qsizetype maxLength)
     {
         if (!m_cbor.isString()) {
             fail(QStringLiteral("%1 is not a text").arg(QLatin1String(what)));
             return std::nullopt;
         }
-        if (m_cbor.isLengthKnown() && m_cbor.length() > quint64(m_limits.maxValueLength) * 3) {
+        if (m_cbor.isLengthKnown() && m_cbor.length() > quint64(maxLength) * 3) {
             fail(QStringLiteral("%1 is too long").arg(QLatin1String(what)));
             return std::nullopt;
         }
         QString text;
         for (auto chunk = m_cbor.readString(); chunk.status == QCborStreamReader::Ok; chunk = m_cbor.readString()) {
             text += chunk.data;
-            if (text.size() > m_limits.maxValueLength) {
+            if (text.size() > maxLength) {
                 fail(QStringLiteral("%1 is too long").arg(QLatin1String(what)));
                 return std::nullopt;
             }
@@ -140,7 +142,7 @@ private:
         bool haveFields = false;
         bool haveRows = false;
         while (m_cbor.hasNext()) {
-            const std::optional<QString> key = readText("a key");
+            const std::optional<QString> key = readText("a key", MaxKeyLength);
             if (!key)
                 return false;
             if (*key == u"fields" && !haveFields) {
@@ -178,11 +180,11 @@ private:
             QString type;
             QString subType;
             while (m_cbor.hasNext()) {
-                const std::optional<QString> key = readText("a key");
+                const std::optional<QString> key = readText("a key", MaxKeyLength);
                 if (!key)
                     return false;
                 if (*key == u"name" || *key == u"type" || *key == u"subtype") {
-                    const std::optional<QString> text = readText("a field attribute");
+                    const std::optional<QString> text = readText("a field attribute", MaxFieldTextLength);
                     if (!text)
                         return false;
                     (*key == u"name" ? f.name : *key == u"type" ? type : subType) = *text;
@@ -258,7 +260,7 @@ private:
         case FieldType::Text:
             if (!m_cbor.isString())
                 return std::nullopt;
-            if (auto s = readText("a value"))
+            if (auto s = readText("a value", m_limits.maxValueLength))
                 return FieldValue(*s);
             return std::nullopt;
         case FieldType::Binary:

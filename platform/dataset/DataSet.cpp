@@ -41,8 +41,6 @@ int compareValues(const FieldValue& a, const FieldValue& b)
 // ---------------------------------------------------------------------------------------------
 // RowView and FieldRef
 
-const FieldValue& RowView::value(int field) const { return m_set.m_rows[size_t(m_row)].at(size_t(field)); }
-
 const FieldValue& RowView::value(const QString& fieldName) const { return value(m_set.requireField(fieldName)); }
 
 const Field& FieldRef::field() const { return m_set.field(m_field); }
@@ -137,6 +135,7 @@ void DataSet::load(Table table)
                 throw DataSetError(typeMismatch(row[f], table.fields[qsizetype(f)]));
         }
     }
+    emit aboutToReset();
     m_fields = std::move(table.fields);
     m_fieldByName = std::move(byName);
     m_rows = std::move(table.rows);
@@ -358,44 +357,64 @@ void DataSet::post()
         if (m_fields[f].required && isNull(m_pending[size_t(f)]))
             throw DataSetError(QStringLiteral("Field '%1' must have a value").arg(m_fields[f].name));
     }
-    const int row = m_pendingRow;
     const bool inserting = m_state == State::Insert;
-    int oldPos = -1;
-    if (inserting) {
-        m_rows.insert(m_rows.begin() + row, std::move(m_pending));
-        for (int& r : m_view) {
-            if (r >= row)
-                ++r;
-        }
-    } else {
-        m_rows[size_t(row)] = std::move(m_pending);
-        oldPos = viewPosOf(row);
-        m_view.erase(m_view.begin() + oldPos);
-    }
+    const int row = m_pendingRow;
+    Row values = std::move(m_pending);
     m_state = State::Browse;
     m_pending.clear();
     m_pendingRow = -1;
+    const bool visible = passesFilter(values);
+    if (inserting)
+        postInsert(std::move(values), row, visible);
+    else
+        postEdit(std::move(values), row, visible);
+}
 
-    // Storage and cursor are final before any signal, so a listener sees a consistent set.
-    if (!passesFilter(row)) {
-        if (oldPos >= 0) {
-            if (m_view.empty())
-                first();
-            else
-                moveTo(std::min(oldPos, recordCount() - 1));
-            emit rowRemoved(oldPos);
-        }
-        return;
+void DataSet::postInsert(Row values, int row, bool visible)
+{
+    // Rows stored from `row` on move up by one; the new row sorts before them on ties.
+    const int slot = visible ? viewSlotFor(values, row, -1) : -1;
+    if (visible)
+        emit rowAboutToBeInserted(slot);
+    m_rows.insert(m_rows.begin() + row, std::move(values));
+    for (int& r : m_view) {
+        if (r >= row)
+            ++r;
     }
-    const int slot = viewSlotFor(row);
+    if (!visible)
+        return;
     m_view.insert(m_view.begin() + slot, row);
     moveTo(slot);
+    emit rowInserted(slot);
+}
+
+void DataSet::postEdit(Row values, int row, bool visible)
+{
+    const int oldPos = viewPosOf(row);
+    const int slot = visible ? viewSlotFor(values, row, oldPos) : -1;
     if (slot == oldPos) {
+        m_rows[size_t(row)] = std::move(values);
+        moveTo(slot);
         emit rowChanged(slot);
         return;
     }
-    if (oldPos >= 0)
-        emit rowRemoved(oldPos);  // the index moved the row: out at its old place, in at its new one
+    // The row leaves its place: hidden by the filter, or moved by the index.
+    emit rowAboutToBeRemoved(oldPos);
+    m_view.erase(m_view.begin() + oldPos);
+    m_rows[size_t(row)] = std::move(values);
+    if (!visible) {
+        if (m_view.empty())
+            first();
+        else
+            moveTo(std::min(oldPos, recordCount() - 1));
+        emit rowRemoved(oldPos);
+        return;
+    }
+    moveTo(std::min(oldPos, recordCount() - 1));
+    emit rowRemoved(oldPos);
+    emit rowAboutToBeInserted(slot);
+    m_view.insert(m_view.begin() + slot, row);
+    moveTo(slot);
     emit rowInserted(slot);
 }
 
@@ -412,6 +431,7 @@ void DataSet::remove()
     requireCurrent();
     const int pos = m_pos;
     const int row = m_view[size_t(pos)];
+    emit rowAboutToBeRemoved(pos);
     m_rows.erase(m_rows.begin() + row);
     m_view.erase(m_view.begin() + pos);
     for (int& r : m_view) {
@@ -428,20 +448,18 @@ void DataSet::remove()
 // ---------------------------------------------------------------------------------------------
 // Index, filter and sums
 
-bool DataSet::passesFilter(int storageRow) const { return !m_filter || m_filter(RowView(*this, storageRow)); }
+bool DataSet::passesFilter(const Row& row) const { return !m_filter || m_filter(RowView(*this, row)); }
 
-bool DataSet::indexLess(int a, int b) const
+bool DataSet::indexLess(const Row& a, int aRow, const Row& b, int bRow) const
 {
-    const Row& ra = m_rows[size_t(a)];
-    const Row& rb = m_rows[size_t(b)];
     for (const ResolvedKey& k : m_index) {
-        int c = compareValues(ra[size_t(k.field)], rb[size_t(k.field)]);
+        int c = compareValues(a[size_t(k.field)], b[size_t(k.field)]);
         if (k.descending)
             c = -c;
         if (c != 0)
             return c < 0;
     }
-    return a < b;
+    return aRow < bRow;
 }
 
 void DataSet::rebuildView()
@@ -449,19 +467,32 @@ void DataSet::rebuildView()
     m_view.clear();
     m_view.reserve(m_rows.size());
     for (int r = 0; r < int(m_rows.size()); ++r) {
-        if (passesFilter(r))
+        if (passesFilter(m_rows[size_t(r)]))
             m_view.push_back(r);
     }
-    if (!m_index.empty())
-        std::sort(m_view.begin(), m_view.end(), [this](int a, int b) { return indexLess(a, b); });
+    if (!m_index.empty()) {
+        std::sort(m_view.begin(), m_view.end(),
+                  [this](int a, int b) { return indexLess(m_rows[size_t(a)], a, m_rows[size_t(b)], b); });
+    }
 }
 
-int DataSet::viewSlotFor(int row) const
+int DataSet::viewSlotFor(const Row& row, int storageRow, int skip) const
 {
-    const auto it = m_index.empty()
-        ? std::lower_bound(m_view.begin(), m_view.end(), row)
-        : std::lower_bound(m_view.begin(), m_view.end(), row, [this](int a, int b) { return indexLess(a, b); });
-    return int(it - m_view.begin());
+    // Binary search over the visible rows without the one at `skip`.
+    const int count = recordCount() - (skip >= 0 ? 1 : 0);
+    const auto at = [&](int i) { return m_view[size_t(skip >= 0 && i >= skip ? i + 1 : i)]; };
+    int low = 0;
+    int high = count;
+    while (low < high) {
+        const int mid = (low + high) / 2;
+        const int r = at(mid);
+        const bool before = m_index.empty() ? r < storageRow : indexLess(m_rows[size_t(r)], r, row, storageRow);
+        if (before)
+            low = mid + 1;
+        else
+            high = mid;
+    }
+    return low;
 }
 
 int DataSet::viewPosOf(int storageRow) const
@@ -470,15 +501,11 @@ int DataSet::viewPosOf(int storageRow) const
     return it == m_view.end() ? -1 : int(it - m_view.begin());
 }
 
-void DataSet::setIndex(const QList<SortKey>& keys)
+void DataSet::resetView(const std::function<void()>& change)
 {
-    requireBrowse("Changing the index");
-    std::vector<ResolvedKey> resolved;
-    for (const SortKey& k : keys)
-        resolved.push_back({requireField(k.field), k.descending});
     const int current = m_pos < 0 ? -1 : m_view[size_t(m_pos)];
-    m_indexKeys = keys;
-    m_index = std::move(resolved);
+    emit aboutToReset();
+    change();
     rebuildView();
     const int pos = current < 0 ? -1 : viewPosOf(current);
     if (pos >= 0)
@@ -488,18 +515,22 @@ void DataSet::setIndex(const QList<SortKey>& keys)
     emit reset();
 }
 
+void DataSet::setIndex(const QList<SortKey>& keys)
+{
+    requireBrowse("Changing the index");
+    std::vector<ResolvedKey> resolved;
+    for (const SortKey& k : keys)
+        resolved.push_back({requireField(k.field), k.descending});
+    resetView([&] {
+        m_indexKeys = keys;
+        m_index = std::move(resolved);
+    });
+}
+
 void DataSet::setFilter(RowFilter filter)
 {
     requireBrowse("Changing the filter");
-    const int current = m_pos < 0 ? -1 : m_view[size_t(m_pos)];
-    m_filter = std::move(filter);
-    rebuildView();
-    const int pos = current < 0 ? -1 : viewPosOf(current);
-    if (pos >= 0)
-        moveTo(pos);
-    else
-        first();
-    emit reset();
+    resetView([&] { m_filter = std::move(filter); });
 }
 
 FieldValue DataSet::sum(const QString& fieldName) const

@@ -37,16 +37,16 @@ Q_DECLARE_FLAGS(LocateOptions, LocateOption)
 
 class DataSet;
 
-// One stored row, as a filter sees it.
+// One row, as a filter sees it.
 class RowView {
 public:
-    RowView(const DataSet& set, int storageRow) : m_set(set), m_row(storageRow) {}
-    const FieldValue& value(int field) const;
+    RowView(const DataSet& set, const Row& row) : m_set(set), m_row(row) {}
+    const FieldValue& value(int field) const { return m_row.at(size_t(field)); }
     const FieldValue& value(const QString& fieldName) const;
 
 private:
     const DataSet& m_set;
-    int m_row;
+    const Row& m_row;
 };
 
 using RowFilter = std::function<bool(const RowView&)>;
@@ -182,14 +182,20 @@ public:
     FieldValue sum(const QString& fieldName) const;
 
 signals:
-    // Fields, or the visible rows as a whole, changed (load, index, filter).
+    // Each change of the visible rows comes as a pair: "about to" before the data set changes,
+    // then the change itself, so that a model can keep its views consistent throughout.
+    // Fields, or the visible rows as a whole, change (load, index, filter).
+    void aboutToReset();
     void reset();
+    // One visible row appears or disappears at visible position pos.
+    void rowAboutToBeInserted(int pos);
+    void rowInserted(int pos);
+    void rowAboutToBeRemoved(int pos);
+    void rowRemoved(int pos);
+    // The values of visible row pos changed.
+    void rowChanged(int pos);
     // Presentation of fields changed (captions, display formats, visibility, read-only).
     void fieldsChanged();
-    // One visible row appeared, disappeared, or changed its values, at visible position pos.
-    void rowInserted(int pos);
-    void rowRemoved(int pos);
-    void rowChanged(int pos);
 
 private:
     friend class RowView;
@@ -203,13 +209,20 @@ private:
     void requireBrowse(const char* operation) const;
     void requireCurrent() const;
     Field& mutableField(const QString& name);
-    bool passesFilter(int storageRow) const;
-    // Whether storage row a comes before b in the index order (storage order breaks ties).
-    bool indexLess(int a, int b) const;
+    void postInsert(Row values, int row, bool visible);
+    void postEdit(Row values, int row, bool visible);
+    bool passesFilter(const Row& row) const;
+    // Whether row a (stored at aRow) comes before row b (at bRow) in the index order; storage
+    // order breaks ties.
+    bool indexLess(const Row& a, int aRow, const Row& b, int bRow) const;
     void rebuildView();
-    // Visible position where storage row `row` belongs; the view must not contain it.
-    int viewSlotFor(int row) const;
+    // Visible position where `row`, stored at storageRow, belongs among the visible rows but the
+    // one at visible position `skip` (-1: none).
+    int viewSlotFor(const Row& row, int storageRow, int skip) const;
     int viewPosOf(int storageRow) const;
+    // Replaces the view and content wholesale between aboutToReset and reset, keeping the
+    // cursor on the same stored row when it stays visible.
+    void resetView(const std::function<void()>& change);
     void moveTo(int pos);
 
     QList<Field> m_fields;

@@ -21,48 +21,43 @@ DataSetModel::DataSetModel(DataSet* set, QObject* parent) : QAbstractTableModel(
 {
     if (!set)
         return;
-    m_rows = set->recordCount();
-    m_columns = set->fieldCount();
-    connect(set, &DataSet::reset, this, &DataSetModel::resetFromSet);
-    connect(set, &QObject::destroyed, this, &DataSetModel::resetFromSet);
-    connect(set, &DataSet::fieldsChanged, this, [this] {
-        if (m_columns == 0)
-            return;
-        emit headerDataChanged(Qt::Horizontal, 0, m_columns - 1);
-        if (m_rows > 0)
-            emit dataChanged(index(0, 0), index(m_rows - 1, m_columns - 1));
-    });
-    connect(set, &DataSet::rowInserted, this, [this](int pos) {
-        beginInsertRows({}, pos, pos);
-        ++m_rows;
-        endInsertRows();
-    });
-    connect(set, &DataSet::rowRemoved, this, [this](int pos) {
-        beginRemoveRows({}, pos, pos);
-        --m_rows;
-        endRemoveRows();
-    });
+    connect(set, &DataSet::aboutToReset, this, &DataSetModel::beginResetModel);
+    connect(set, &DataSet::reset, this, &DataSetModel::endResetModel);
+    connect(set, &DataSet::rowAboutToBeInserted, this, [this](int pos) { beginInsertRows({}, pos, pos); });
+    connect(set, &DataSet::rowInserted, this, &DataSetModel::endInsertRows);
+    connect(set, &DataSet::rowAboutToBeRemoved, this, [this](int pos) { beginRemoveRows({}, pos, pos); });
+    connect(set, &DataSet::rowRemoved, this, &DataSetModel::endRemoveRows);
     connect(set, &DataSet::rowChanged, this, [this](int pos) {
-        if (m_columns > 0)
-            emit dataChanged(index(pos, 0), index(pos, m_columns - 1));
+        if (columnCount() > 0)
+            emit dataChanged(index(pos, 0), index(pos, columnCount() - 1));
+    });
+    connect(set, &DataSet::fieldsChanged, this, [this] {
+        if (columnCount() == 0)
+            return;
+        emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
+        if (rowCount() > 0)
+            emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+    });
+    connect(set, &QObject::destroyed, this, [this] {
+        beginResetModel();
+        m_set = nullptr;
+        endResetModel();
     });
 }
 
-void DataSetModel::resetFromSet()
+int DataSetModel::rowCount(const QModelIndex& parent) const
 {
-    beginResetModel();
-    m_rows = m_set ? m_set->recordCount() : 0;
-    m_columns = m_set ? m_set->fieldCount() : 0;
-    endResetModel();
+    return parent.isValid() || !m_set ? 0 : m_set->recordCount();
 }
 
-int DataSetModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : m_rows; }
-
-int DataSetModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : m_columns; }
+int DataSetModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() || !m_set ? 0 : m_set->fieldCount();
+}
 
 QVariant DataSetModel::data(const QModelIndex& index, int role) const
 {
-    if (!m_set || !index.isValid() || index.row() >= m_set->recordCount() || index.column() >= m_set->fieldCount())
+    if (!m_set || !index.isValid())
         return {};
     const Field& field = m_set->field(index.column());
     switch (role) {

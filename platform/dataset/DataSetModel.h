@@ -25,12 +25,7 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
 private:
-    void resetFromSet();
-
     QPointer<DataSet> m_set;
-    // The counts the views know; they change only between begin/end notifications.
-    int m_rows = 0;
-    int m_columns = 0;
 };
 
 // A FieldValue as a QVariant of its own type (Currency as a custom type, NULL invalid).
