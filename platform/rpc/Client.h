@@ -2,9 +2,9 @@
 // The client end of a remote-method connection: connect, prove the connection password, then
 // make synchronous calls.
 //
-// A Client is used by one thread at a time, the thread that connected it; a program that calls
-// from several threads gives each thread its own Client. Only abort() may be called from any
-// thread. After a failure of kind Remote or TooLarge the connection stays usable; after any
+// A Client is used by one thread at a time, the thread that connected it (which also
+// disconnects or destroys it); a program that calls from several threads gives each thread its
+// own Client. Only abort() may be called from any thread. After a failure of kind Remote or TooLarge the connection stays usable; after any
 // other failure it is closed and connect() opens it again.
 
 #include "platform/base/Variant.h"
@@ -40,6 +40,8 @@ public:
     // Protocol, Broken or Aborted.
     void connect(const QString& host, quint16 port, const QString& password, int timeoutMs);
     void disconnect();
+    // Whether the connection is open as far as this side has seen; a close by the server shows
+    // at the next call.
     bool isConnected() const;
 
     // Calls `method` and waits up to timeoutMs (negative: no limit) for its answer. On success

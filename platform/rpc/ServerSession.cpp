@@ -122,14 +122,14 @@ void ServerSession::handleProof(const QByteArray& payload)
     const QString& password = m_core.options.password;
     const QByteArray expected = handshake::clientProof(password, m_serverNonce, proof->clientNonce);
     if (!handshake::sameProof(proof->proof, expected)) {
-        m_core.log(QStringLiteral("来自 %1 的连接密码错误，连接已关闭").arg(peerText()));
+        m_core.log(QStringLiteral("%1：连接密码错误，连接已关闭").arg(peerText()));
         send(handshake::verdictMessage({}));
         closeGracefully();
         return;
     }
+    m_phase = Phase::Ready;
     send(handshake::verdictMessage(
         {true, handshake::serverProof(password, m_serverNonce, proof->clientNonce)}));
-    m_phase = Phase::Ready;
 }
 
 void ServerSession::handleCall(const QByteArray& payload)
