@@ -5,7 +5,6 @@
 #include "common/MyStringGrid2.h"
 
 #include <QFileInfo>
-#include <QHeaderView>
 #include <QTableWidget>
 #include <QTreeWidget>
 #include <algorithm>

@@ -5,7 +5,6 @@
 #include "tests/support/TestSupport.h"
 
 #include <QFile>
-#include <QHeaderView>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTreeWidget>
