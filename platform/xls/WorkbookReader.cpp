@@ -1,7 +1,9 @@
 #include "platform/xls/WorkbookReader.h"
 
+#include <QCalendar>
 #include <QFile>
 #include <freexl.h>
+#include <utility>
 
 namespace xls {
 
@@ -16,8 +18,12 @@ QString describe(int code)
         return QStringLiteral("not enough memory to read it");
     case FREEXL_INVALID_CFBF_HEADER:
     case FREEXL_CFBF_INVALID_SIGNATURE:
+    case FREEXL_CFBF_INVALID_SECTOR_SIZE:
     case FREEXL_BIFF_WORKBOOK_NOT_FOUND:
         return QStringLiteral("it is not an Excel 97-2003 workbook");
+    case FREEXL_CFBF_READ_ERROR:
+    case FREEXL_CFBF_SEEK_ERROR:
+        return QStringLiteral("it is not a complete Excel 97-2003 workbook");
     case FREEXL_UNSUPPORTED_CHARSET:
     case FREEXL_INVALID_CHARACTER:
         return QStringLiteral("its text uses a character set that cannot be read");
@@ -26,8 +32,42 @@ QString describe(int code)
     case FREEXL_ILLEGAL_CELL_ROW_COL:
         return QStringLiteral("the cell lies outside the worksheet");
     default:
-        return QStringLiteral("the workbook is damaged (error %1)").arg(code);
+        return QStringLiteral("the workbook is damaged (FreeXL error %1)").arg(code);
     }
+}
+
+// FreeXL gives dates and times as texts that it computes from the serial day number. It counts
+// the days with a leap year in every fourth year, as the Julian calendar does, so from 1 March
+// 2100 on its dates run ahead of the real ones; and a time that rounds up to the next day comes
+// as "24:00:00". These two map its texts back to the values the workbook holds.
+
+// "yyyy-mm-dd" as FreeXL counts it, in the 1900 or the 1904 date system.
+QDate realDate(const QString& text, bool dates1904)
+{
+    const QStringList parts = text.split(u'-');
+    if (parts.size() != 3)
+        return {};
+    const QCalendar fourYearLeaps(QCalendar::System::Julian);
+    const QDate counted(parts[0].toInt(), parts[1].toInt(), parts[2].toInt(), fourYearLeaps);
+    if (!counted.isValid())
+        return {};
+    if (dates1904)
+        return QDate(1904, 1, 1).addDays(QDate(1904, 1, 1, fourYearLeaps).daysTo(counted));
+    // Days after 1 January 1900; the 1900 system counts a 29 February 1900 that never was.
+    const qint64 days = QDate(1900, 1, 1, fourYearLeaps).daysTo(counted);
+    if (days == 59)
+        return {};
+    return QDate(1900, 1, 1).addDays(days < 59 ? days : days - 1);
+}
+
+// "hh:mm:ss", and whether it meant the start of the next day.
+std::pair<QTime, int> realTime(const QString& text)
+{
+    const QStringList parts = text.split(u':');
+    if (parts.size() != 3)
+        return {QTime(), 0};
+    const int seconds = parts[0].toInt() * 3600 + parts[1].toInt() * 60 + parts[2].toInt();
+    return {QTime(0, 0).addSecs(seconds % 86400), seconds / 86400};
 }
 
 } // namespace
@@ -60,6 +100,8 @@ void WorkbookReader::open(const QString& path)
         close();
         throw fail(QStringLiteral("it is password-protected"));
     }
+    m_dates1904 = freexl_get_info(m_handle, FREEXL_BIFF_DATEMODE, &info) == FREEXL_OK
+                  && info == FREEXL_BIFF_DATEMODE_1904;
     unsigned int sheetCount = 0;
     if (const int rc = freexl_get_info(m_handle, FREEXL_BIFF_SHEET_COUNT, &sheetCount); rc != FREEXL_OK) {
         close();
@@ -86,6 +128,7 @@ void WorkbookReader::close()
     m_sheetNames.clear();
     m_selected = -1;
     m_rows = m_columns = 0;
+    m_dates1904 = false;
 }
 
 void WorkbookReader::selectSheet(int index)
@@ -117,6 +160,7 @@ CellValue WorkbookReader::cell(int row, int column) const
     if (const int rc = freexl_get_cell_value(m_handle, unsigned(row), quint16(column), &value); rc != FREEXL_OK)
         throw Error(QStringLiteral("Cannot read cell (%1, %2) of worksheet \"%3\": %4")
                         .arg(row).arg(column).arg(m_sheetNames[m_selected], describe(rc)));
+    const auto text = [&] { return QString::fromUtf8(value.value.text_value); };
     switch (value.type) {
     case FREEXL_CELL_INT:
         return qint64(value.value.int_value);
@@ -124,14 +168,17 @@ CellValue WorkbookReader::cell(int row, int column) const
         return value.value.double_value;
     case FREEXL_CELL_TEXT:
     case FREEXL_CELL_SST_TEXT:
-        return QString::fromUtf8(value.value.text_value);
+        return text();
     case FREEXL_CELL_DATE:
-        return QDate::fromString(QString::fromLatin1(value.value.text_value), QStringLiteral("yyyy-MM-dd"));
-    case FREEXL_CELL_DATETIME:
-        return QDateTime::fromString(QString::fromLatin1(value.value.text_value),
-                                     QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+        return realDate(text(), m_dates1904);
+    case FREEXL_CELL_DATETIME: {
+        // "yyyy-mm-dd hh:mm:ss"
+        const QDate date = realDate(text().left(10), m_dates1904);
+        const auto [time, nextDay] = realTime(text().mid(11));
+        return date.isValid() ? QDateTime(date.addDays(nextDay), time) : QDateTime();
+    }
     case FREEXL_CELL_TIME:
-        return QTime::fromString(QString::fromLatin1(value.value.text_value), QStringLiteral("hh:mm:ss"));
+        return realTime(text()).first;
     default:
         return std::monostate{};
     }

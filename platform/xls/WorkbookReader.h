@@ -21,8 +21,9 @@
 namespace xls {
 
 // One cell as the file holds it. Numbers shown with a date or time format come as dates and
-// times (a date and time in local wall-clock time, to the second); whole numbers stored in the
-// compact form come as integers, other numbers as doubles; an empty cell is std::monostate.
+// times (a date and time in local wall-clock time, rounded to the second; an invalid QDate for the
+// 29 February 1900 that the 1900 date system counts); whole numbers stored in the compact form
+// come as integers, other numbers as doubles; an empty cell is std::monostate.
 using CellValue = std::variant<std::monostate, qint64, double, QString, QDate, QDateTime, QTime>;
 
 class WorkbookReader {
@@ -59,6 +60,7 @@ private:
     int m_selected = -1;
     int m_rows = 0;
     int m_columns = 0;
+    bool m_dates1904 = false;
 };
 
 } // namespace xls

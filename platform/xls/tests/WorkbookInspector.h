@@ -11,6 +11,11 @@
 #include <set>
 #include <vector>
 
+// GCC's bounds analysis under the sanitizers takes every read of a QByteArray for a read of its
+// one-byte shared empty buffer; the sizes are checked before each read.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Warray-bounds"
+
 namespace xlstest {
 
 struct BiffRecord {
@@ -41,7 +46,8 @@ public:
             m_error = QStringLiteral("cannot open ") + path;
             return;
         }
-        m_file = f.readAll();
+        const QByteArray bytes = f.readAll();
+        m_file.assign(bytes.begin(), bytes.end());
         if (readContainer())
             readRecords();
     }
@@ -155,8 +161,10 @@ private:
         m_error = why;
         return false;
     }
-    quint16 u16(qint64 at) const { return qFromLittleEndian<quint16>(m_file.constData() + at); }
-    quint32 u32(qint64 at) const { return qFromLittleEndian<quint32>(m_file.constData() + at); }
+    quint16 u16(qint64 at) const { return qFromLittleEndian<quint16>(m_file.data() + at); }
+    quint32 u32(qint64 at) const { return qFromLittleEndian<quint32>(m_file.data() + at); }
+    qint64 fileSize() const { return qint64(m_file.size()); }
+    QByteArray sector(quint32 s) const { return QByteArray(m_file.data() + sectorOffset(s), 512); }
     qint64 sectorOffset(quint32 s) const { return 512 + qint64(s) * 512; }
 
     // The sectors of a chain in a FAT-like table, or empty with error() set.
@@ -177,13 +185,13 @@ private:
     bool readContainer()
     {
         static const char signature[] = "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1";
-        if (m_file.size() < 512 || !m_file.startsWith(QByteArray(signature, 8)))
+        if (fileSize() < 512 || QByteArray(m_file.data(), 8) != QByteArray(signature, 8))
             return fail(QStringLiteral("no compound file signature"));
         if (u16(26) != 3 || u16(30) != 9 || u16(32) != 6)
             return fail(QStringLiteral("not version 3 with 512-byte sectors"));
-        if ((m_file.size() - 512) % 512 != 0)
+        if ((fileSize() - 512) % 512 != 0)
             return fail(QStringLiteral("file is not a whole number of sectors"));
-        const quint32 sectorCount = quint32((m_file.size() - 512) / 512);
+        const quint32 sectorCount = quint32((fileSize() - 512) / 512);
 
         const quint32 fatCount = u32(44);
         std::vector<quint32> fatSectors, difatSectors;
@@ -222,7 +230,7 @@ private:
 
         QByteArray directory;
         for (quint32 s : chain(fat, u32(48), QStringLiteral("directory")))
-            directory += m_file.mid(sectorOffset(s), 512);
+            directory += sector(s);
         if (!m_error.isEmpty())
             return false;
         auto entryName = [&](int e) {
@@ -245,7 +253,7 @@ private:
             // In the mini stream: the root entry's data, cut into 64-byte sectors by the mini FAT.
             QByteArray mini;
             for (quint32 s : chain(fat, qFromLittleEndian<quint32>(directory.constData() + 116), QStringLiteral("mini stream")))
-                mini += m_file.mid(sectorOffset(s), 512);
+                mini += sector(s);
             std::vector<quint32> miniFat;
             for (quint32 s : chain(fat, u32(60), QStringLiteral("mini FAT")))
                 for (int k = 0; k < 128; ++k)
@@ -264,7 +272,7 @@ private:
             if (sectors.size() != (size + 511) / 512)
                 return fail(QStringLiteral("chain length does not match the stream size"));
             for (quint32 s : sectors)
-                m_stream += m_file.mid(sectorOffset(s), 512);
+                m_stream += sector(s);
         }
         m_stream.truncate(size);
         return true;
@@ -291,10 +299,12 @@ private:
         }
     }
 
-    QByteArray m_file;
+    std::vector<char> m_file;
     QByteArray m_stream;
     std::vector<BiffRecord> m_records;
     QString m_error;
 };
 
 } // namespace xlstest
+
+#pragma GCC diagnostic pop
