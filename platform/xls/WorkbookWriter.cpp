@@ -16,8 +16,8 @@ using namespace detail;
 
 namespace {
 
-// Cell formats (XF records). The first 16 are the style records every workbook starts with;
-// index 15 is the default cell format.
+// Cell formats (XF records). Every workbook starts with 15 style formats and the default cell
+// format (index 15); ours follow it.
 constexpr quint16 StyleFormatCount = 15;
 constexpr quint16 GeneralStyle = 15;
 constexpr quint16 DateStyle = 16;
@@ -40,8 +40,9 @@ constexpr quint16 CellFormatNumberFormats[] = {GeneralFormat, 164, 165, 1, 166, 
 
 constexpr int FontRecordCount = 5; // font index 4 does not exist, so five records give 0-3 and 5
 
-// Serial day number of the 1900 date system, which counts a 29 February 1900 that never was.
-// Empty for dates it cannot hold.
+// Serial day number of the 1900 date system (1 is 1 January 1900). The system counts a
+// 29 February 1900 that never was, so dates from 1 March 1900 on are days since 30 December 1899
+// and earlier ones one less. Empty for dates it cannot hold.
 std::optional<double> daySerial(const QDate& date)
 {
     static const QDate epoch(1899, 12, 30);
@@ -153,7 +154,7 @@ void Sheet::writeText(int row, int column, const QString& text)
 {
     // An empty text makes an empty cell, as a spreadsheet stores it: no shared string.
     if (text.isEmpty()) {
-        appendCell(RecordType::Blank, row, column, GeneralStyle, nullptr, 0);
+        writeBlank(row, column);
         return;
     }
     checkCell(row, column);
@@ -185,8 +186,10 @@ void Sheet::writeCurrency(int row, int column, Currency value, int decimals)
 
 void Sheet::writeDate(int row, int column, const QDate& date)
 {
-    if (!date.isValid())
+    if (!date.isValid()) {
+        writeBlank(row, column);
         return;
+    }
     if (const auto serial = daySerial(date))
         writeRk(row, column, DateStyle, *serial);
     else
@@ -195,8 +198,10 @@ void Sheet::writeDate(int row, int column, const QDate& date)
 
 void Sheet::writeDateTime(int row, int column, const QDateTime& dateTime)
 {
-    if (!dateTime.isValid())
+    if (!dateTime.isValid()) {
+        writeBlank(row, column);
         return;
+    }
     if (const auto serial = daySerial(dateTime.date()))
         writeRk(row, column, DateTimeStyle,
                 *serial + dateTime.time().msecsSinceStartOfDay() / 86400000.0);
@@ -209,6 +214,12 @@ void Sheet::checkCell(int row, int column)
     if (row < 0 || row >= MaxRows || column < 0 || column >= MaxColumns)
         throw Error(QStringLiteral("Cell (%1, %2) lies outside a worksheet of %3 rows and %4 columns")
                         .arg(row).arg(column).arg(MaxRows).arg(MaxColumns));
+}
+
+// An empty cell that still replaces what an earlier write put there.
+void Sheet::writeBlank(int row, int column)
+{
+    appendCell(RecordType::Blank, row, column, GeneralStyle, nullptr, 0);
 }
 
 void Sheet::writeRk(int row, int column, quint16 style, double value)

@@ -57,8 +57,8 @@ public:
     void writeNumber(int row, int column, double value);
     // The amount as a number shown with `decimals` decimals (0 to 4; others are clamped).
     void writeCurrency(int row, int column, Currency value, int decimals);
-    // Shown as "yyyy-mm-dd". An invalid date writes nothing; a date a worksheet cannot hold as a
-    // date (before 1900-01-01 or after 9999-12-31) is written as that text.
+    // Shown as "yyyy-mm-dd". An invalid date leaves the cell empty; a date a worksheet cannot
+    // hold as a date (before 1900-01-01 or after 9999-12-31) is written as that text.
     void writeDate(int row, int column, const QDate& date);
     // Shown as "yyyy-mm-dd hh:mm:ss", the wall-clock date and time as the value holds them.
     // Invalid and out-of-range values as for writeDate.
@@ -71,6 +71,7 @@ private:
     Sheet(const QString& name, detail::SharedStrings& strings);
 
     static void checkCell(int row, int column);
+    void writeBlank(int row, int column);
     void writeRk(int row, int column, quint16 style, double value);
     void appendCell(quint16 type, int row, int column, quint16 style, const char* value,
                     int valueSize);

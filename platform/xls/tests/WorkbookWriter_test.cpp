@@ -128,6 +128,31 @@ TEST(WorkbookWriter, SheetsKeepTheirNamesOrderAndCells)
     EXPECT_EQ(describe(reader.cell(0, 0)), "empty");
 }
 
+// Streams below 4096 bytes live in the compound file's mini stream, larger ones in its sectors.
+TEST(WorkbookWriter, WorkbooksAroundTheMiniStreamLimitReadBack)
+{
+    QTemporaryDir dir;
+    auto write = [&](int length) {
+        const QString path = dir.filePath(QStringLiteral("size%1.xls").arg(length));
+        xls::WorkbookWriter book;
+        book.addSheet("Sheet1").writeText(0, 0, QString(length, 'z'));
+        book.save(path);
+        return path;
+    };
+    const qint64 baseSize = xlstest::WorkbookInspector(write(1)).stream().size();
+    for (qint64 streamSize = 4094; streamSize <= 4098; ++streamSize) {
+        SCOPED_TRACE(streamSize);
+        const int length = int(1 + streamSize - baseSize);
+        const QString path = write(length);
+        xlstest::WorkbookInspector inspector(path);
+        ASSERT_TRUE(inspector.error().isEmpty()) << inspector.error().toStdString();
+        ASSERT_EQ(inspector.stream().size(), streamSize);
+        xls::WorkbookReader reader;
+        reader.open(path);
+        EXPECT_EQ(describe(reader.cell(0, 0)), "text:" + QString(length, 'z'));
+    }
+}
+
 TEST(WorkbookWriter, CellsWrittenOutOfOrderOrTwiceKeepTheLastValue)
 {
     QTemporaryDir dir;
