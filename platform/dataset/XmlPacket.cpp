@@ -389,9 +389,9 @@ private:
         return true;
     }
 
-    bool expectEnd()
+    // The end of the element `name` that was just started: it must be empty.
+    bool expectEnd(QStringView name)
     {
-        const QString name = m_xml.name().toString();
         if (nextTag() != QXmlStreamReader::EndElement)
             return fail(QStringLiteral("<%1> may not contain <%2>").arg(name, m_xml.name()));
         return true;
@@ -409,12 +409,12 @@ private:
                 return false;
             if (m_xml.name() != u"FIELD")
                 return fail(QStringLiteral("unexpected <%1> in FIELDS").arg(m_xml.name()));
-            if (!readField() || !expectEnd())
+            if (!readField() || !expectEnd(u"FIELD"))
                 return false;
         }
         auto t = nextTag();
         if (t == QXmlStreamReader::StartElement && m_xml.name() == u"PARAMS") {
-            if (!expectEnd())
+            if (!expectEnd(u"PARAMS"))
                 return false;
             t = nextTag();
         }
@@ -520,7 +520,7 @@ private:
                 expected = f + 1;
             }
             m_table.rows.push_back(std::move(row));
-            if (!expectEnd())
+            if (!expectEnd(u"ROW"))
                 return false;
         }
     }
