@@ -1,0 +1,12 @@
+#pragma once
+// The names of document relations that requests may carry and that go into SQL as relation
+// names, not as values: anything else is refused before a statement runs.
+
+#include <QString>
+
+// The header views of the twelve document kinds ("xsdzbst", ...), the keys of the numbering
+// rules. Letter case is ignored.
+bool IsDocumentHeaderView(const QString& name);
+
+// The eight document header tables ("xsdzb", "cgdzb", ...). Letter case is ignored.
+bool IsDocumentTable(const QString& name);
