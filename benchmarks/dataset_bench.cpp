@@ -97,13 +97,23 @@ int main()
             });
         });
 
+        // Fetch and packet building timed apart within each run; the run with the best total counts.
         QString packet;
-        const double fetchAndBuildMs = bestMs([&] {
-            withResults([&](fb::ResultSet& rs) {
-                const ds::Table table = ds::readResultSet(rs);
-                packet = ds::writeXmlPacket(table.fields, table.rows);
-            });
-        });
+        double fetchAndBuildMs = 1e300;
+        double buildMs = 0;
+        for (int r = 0; r < Runs; ++r) {
+            QElapsedTimer timer;
+            timer.start();
+            ds::Table table;
+            withResults([&](fb::ResultSet& rs) { table = ds::readResultSet(rs); });
+            const qint64 fetched = timer.nsecsElapsed();
+            packet = ds::writeXmlPacket(table.fields, table.rows);
+            const qint64 total = timer.nsecsElapsed();
+            if (total / 1e6 < fetchAndBuildMs) {
+                fetchAndBuildMs = total / 1e6;
+                buildMs = (total - fetched) / 1e6;
+            }
+        }
 
         int parsedRows = 0;
         const double parseMs = bestMs([&] {
@@ -114,7 +124,6 @@ int main()
             parsedRows = set.recordCount();
         });
 
-        const double buildMs = fetchAndBuildMs - fetchMs;
         std::printf("%d rows x 20 columns (%zu non-NULL values), XML packet of %.1f MB\n", Rows, cells,
                     packet.toUtf8().size() / 1e6);
         std::printf("raw fetch through fb:             %8.1f ms\n", fetchMs);
