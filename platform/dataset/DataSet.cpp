@@ -272,6 +272,8 @@ bool DataSet::locate(const QString& keyFields, const QList<FieldValue>& values, 
     };
     std::vector<Key> keys;
     const QStringList names = keyFields.split(u';', Qt::SkipEmptyParts);
+    if (names.isEmpty())
+        throw DataSetError(QStringLiteral("Locate needs at least one key field"));
     if (names.size() != values.size())
         throw DataSetError(QStringLiteral("Locate on '%1' needs %2 values, got %3")
                                .arg(keyFields).arg(names.size()).arg(values.size()));

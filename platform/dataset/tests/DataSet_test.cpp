@@ -119,6 +119,7 @@ TEST_F(DataSetTest, LocateMatchesConvertedValuesWithOptions)
     }
     EXPECT_THROW(set.locate(QStringLiteral("nosuch"), FieldValue(int64_t(1))), DataSetError);
     EXPECT_THROW(set.locate(QStringLiteral("id;lx"), QList<FieldValue>{int64_t(1)}), DataSetError);
+    EXPECT_THROW(set.locate(QString(), QList<FieldValue>{}), DataSetError);
 }
 
 TEST_F(DataSetTest, IndexOrdersStablyByFieldsAndDirections)
