@@ -11,6 +11,7 @@
 #include <mutex>
 #include <optional>
 #include <stdexcept>
+#include <vector>
 
 namespace {
 
@@ -44,12 +45,14 @@ struct VersionRow {
 int64_t countVersionTables(fb::Database& db)
 {
     fb::Transaction transaction = db.startTransaction({fb::Isolation::ReadCommitted, true});
-    fb::Statement statement = transaction.prepare(kTableCountSql);
-    fb::ResultSet rows = statement.openCursor();
-    if (!rows.next())
-        throw fb::Error("the count gave no row");
-    const int64_t count = std::get<int64_t>(rows.value(0));
-    rows.close();
+    int64_t count = 0;
+    {
+        fb::Statement statement = transaction.prepare(kTableCountSql);
+        fb::ResultSet rows = statement.openCursor();
+        if (!rows.next())
+            throw fb::Error("the count gave no row");
+        count = std::get<int64_t>(rows.value(0));
+    }
     transaction.commit();
     return count;
 }
@@ -57,22 +60,24 @@ int64_t countVersionTables(fb::Database& db)
 std::vector<VersionRow> readVersionRows(fb::Database& db)
 {
     fb::Transaction transaction = db.startTransaction({fb::Isolation::ReadCommitted, true});
-    fb::Statement statement = transaction.prepare(kVersionRowsSql);
-    fb::ResultSet rows = statement.openCursor();
-    int versionColumn = -1;
-    int nameColumn = -1;
-    for (int i = 0; i < rows.columnCount(); ++i) {
-        const QString alias = rows.columns()[size_t(i)].alias.toUpper();
-        if (alias == u"VER_NO")
-            versionColumn = i;
-        else if (alias == u"APP_NAME")
-            nameColumn = i;
-    }
-    if (versionColumn < 0 || nameColumn < 0)
-        throw fb::Error("VERSION_NUMBER lacks VER_NO or APP_NAME");
     std::vector<VersionRow> result;
-    while (rows.next())
-        result.push_back({rows.value(versionColumn), rows.value(nameColumn)});
+    {
+        fb::Statement statement = transaction.prepare(kVersionRowsSql);
+        fb::ResultSet rows = statement.openCursor();
+        int versionColumn = -1;
+        int nameColumn = -1;
+        for (int i = 0; i < rows.columnCount(); ++i) {
+            const QString alias = rows.columns()[size_t(i)].alias.toUpper();
+            if (alias == u"VER_NO")
+                versionColumn = i;
+            else if (alias == u"APP_NAME")
+                nameColumn = i;
+        }
+        if (versionColumn < 0 || nameColumn < 0)
+            throw fb::Error("VERSION_NUMBER lacks VER_NO or APP_NAME");
+        while (rows.next())
+            result.push_back({rows.value(versionColumn), rows.value(nameColumn)});
+    }
     transaction.commit();
     return result;
 }
