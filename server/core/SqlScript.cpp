@@ -29,7 +29,7 @@ qsizetype skipCommentOrQuote(const QString& text, qsizetype i)
         return end < 0 ? text.size() : end + 2;
     }
     if (c == u'\'' || c == u'"') {
-        // A doubled quote inside is read as two adjacent quoted pieces, which gives the same end.
+        // A doubled quote inside reads as two adjacent quoted strings, which end at the same place.
         const qsizetype end = text.indexOf(c, i + 1);
         return end < 0 ? text.size() : end + 1;
     }
