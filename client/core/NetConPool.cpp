@@ -1,0 +1,52 @@
+#include "client/core/NetConPool.h"
+
+#include "common/ErrorLog.h"
+
+#include <exception>
+
+TNetCon::TNetCon(TServerConnector& connector, const TServerAddress& address)
+    : SqlCon(connector.Connect(address)), SM(*SqlCon)
+{
+}
+
+TNetConClass::TNetConClass(TServerConnector& connector, const TServerAddress& address, const QString& logFile)
+    : m_connector(connector), m_address(address), m_logFile(logFile)
+{
+}
+
+TNetConClass::~TNetConClass()
+{
+    const std::lock_guard lock(fLock);
+    NetCons.clear();
+}
+
+bool TNetConClass::GetCon(TNetCon*& NetCon)
+{
+    const std::lock_guard lock(fLock);
+    const auto self = std::this_thread::get_id();
+    for (const auto& con : NetCons) {
+        if (con->Owner == self && !con->OnUse) {
+            con->OnUse = true;
+            NetCon = con.get();
+            return true;
+        }
+    }
+    try {
+        auto con = std::make_unique<TNetCon>(m_connector, m_address);
+        con->OnUse = true;
+        NetCon = con.get();
+        NetCons.push_back(std::move(con));
+        return true;
+    } catch (const std::exception& e) {
+        WriteErrorLog(QString::fromUtf8(e.what()), m_logFile, 201110061024);
+    } catch (...) {
+        WriteErrorLog(QStringLiteral("unknown failure"), m_logFile, 201110061024);
+    }
+    return false;
+}
+
+int TNetConClass::Count() const
+{
+    const std::lock_guard lock(fLock);
+    return int(NetCons.size());
+}
