@@ -1,0 +1,92 @@
+#include "server/app/WindowSettings.h"
+
+#include "common/Aes.h"
+#include "common/IniFile.h"
+#include "server/core/ServerSettings.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <stdexcept>
+
+namespace {
+
+constexpr char kProtectedMark[] = "aes:";
+constexpr int kKeySize = 128;
+
+QString section()
+{
+    return QString::fromLatin1(ServerSettingsSection);
+}
+
+} // namespace
+
+TServerWindowSettings ReadServerWindowSettings(const QString& iniFile)
+{
+    const IniFile ini(iniFile);
+    const QString s = section();
+    const TServerWindowSettings d;
+    TServerWindowSettings r;
+    auto text = [&](const char* key, const QString& def) {
+        return ini.readString(QLatin1String(key), s, def);
+    };
+    r.ChkYuMinChecked = ini.readBool(QStringLiteral("ChkYuMinChecked"), s, d.ChkYuMinChecked);
+    r.EdtSuZiZangHaoTxt = text("EdtSuZiZangHaoTxt", d.EdtSuZiZangHaoTxt);
+    r.InitialManagementPassword = text("InitialManagementPassword", d.InitialManagementPassword);
+    r.PublicAddressUrl = text("PublicAddressUrl", d.PublicAddressUrl);
+    r.NameServiceUrl = text("NameServiceUrl", d.NameServiceUrl);
+    r.NameServiceKey = text("NameServiceKey", d.NameServiceKey);
+    r.UpdateConfigUrl = text("UpdateConfigUrl", d.UpdateConfigUrl);
+    r.UpdateServerFileUrl = text("UpdateServerFileUrl", d.UpdateServerFileUrl);
+    r.UpdateClientFileUrl = text("UpdateClientFileUrl", d.UpdateClientFileUrl);
+    r.EdtSuZiZangHaoMiMaTxt = RevealSetting(text("EdtSuZiZangHaoMiMaTxt", QString()), r.NameServiceKey);
+    return r;
+}
+
+void WriteAddressReportSettings(const QString& iniFile, const TServerWindowSettings& settings)
+{
+    EnsurePrivateSettingsFile(iniFile);
+    IniFile ini(iniFile);
+    const QString s = section();
+    ini.writeBool(QStringLiteral("ChkYuMinChecked"), s, settings.ChkYuMinChecked);
+    if (settings.ChkYuMinChecked) {
+        ini.writeString(QStringLiteral("EdtSuZiZangHaoTxt"), s, settings.EdtSuZiZangHaoTxt);
+        ini.writeString(QStringLiteral("EdtSuZiZangHaoMiMaTxt"), s,
+                        ProtectSetting(settings.EdtSuZiZangHaoMiMaTxt, settings.NameServiceKey));
+    }
+    ini.save();
+}
+
+void WriteDataPort(const QString& iniFile, int port)
+{
+    EnsurePrivateSettingsFile(iniFile);
+    IniFile ini(iniFile);
+    ini.writeInteger(QStringLiteral("DataPort"), section(), port);
+    ini.save();
+}
+
+bool EnsurePrivateSettingsFile(const QString& iniFile)
+{
+    if (QFileInfo::exists(iniFile))
+        return true;
+    QFile file(iniFile);
+    return file.open(QIODevice::WriteOnly | QIODevice::NewOnly,
+                     QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+QString ProtectSetting(const QString& secret, const QString& key)
+{
+    return QLatin1String(kProtectedMark) + TAes().EntryptString(secret, key, kKeySize);
+}
+
+QString RevealSetting(const QString& stored, const QString& key)
+{
+    if (!stored.startsWith(QLatin1String(kProtectedMark)))
+        return stored;
+    try {
+        return TAes().DecryptString(stored.mid(int(qstrlen(kProtectedMark))), key, kKeySize);
+    } catch (const std::exception&) {
+        // Damaged or made under another key: no password rather than garbage.
+        return QString();
+    }
+}

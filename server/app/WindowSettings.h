@@ -1,0 +1,47 @@
+#pragma once
+// The main window's own keys in the server's section of "Set.Ini" (the service's keys are read
+// by ReadServerSettings in server/core): the address report to the name service, the outside
+// endpoints, and the initial management password of the installation.
+//
+// The file holds secrets (the database and connection passwords, the number-account password),
+// so it is made readable by its owner only; later writes keep that mode.
+
+#include <QString>
+
+struct TServerWindowSettings {
+    // Address report to the name service: off unless the administrator turns it on.
+    bool ChkYuMinChecked = false;
+    QString EdtSuZiZangHaoTxt = QStringLiteral("0");  // number account, read back as an integer
+    QString EdtSuZiZangHaoMiMaTxt;                     // its password (in clear here, protected in the file)
+
+    // What the management password prompt names as the default; the list database is made with it.
+    QString InitialManagementPassword = QStringLiteral("admin");
+
+    // Outside endpoints. Empty: not configured, so nothing is fetched.
+    QString PublicAddressUrl;   // a page that shows the caller's public IPv4 address
+    QString NameServiceUrl;     // the name service's base address, e.g. "http://host/"
+    QString NameServiceKey = QStringLiteral("QmRbtLvN");  // cipher key of the name-service requests
+    QString UpdateConfigUrl;    // version text
+    QString UpdateServerFileUrl;  // server package; its digest is at this address + ".sha256"
+    QString UpdateClientFileUrl;  // client package
+};
+
+// Reads the keys; missing ones give the defaults above. A number-account password written in
+// clear by an earlier installation is read as it is.
+TServerWindowSettings ReadServerWindowSettings(const QString& iniFile);
+
+// Writes ChkYuMinChecked and, when it is on, the account and its protected password (on close).
+// Raises IniWriteError when the file cannot be written.
+void WriteAddressReportSettings(const QString& iniFile, const TServerWindowSettings& settings);
+
+// Writes DataPort (after a port change). Raises IniWriteError.
+void WriteDataPort(const QString& iniFile, int port);
+
+// Makes the settings file, empty and readable by its owner only, when it does not exist yet.
+// False when it cannot be made.
+bool EnsurePrivateSettingsFile(const QString& iniFile);
+
+// The stored form of a secret setting and back: a marked cipher text under `key`. A value
+// without the mark is a secret stored in clear and comes back unchanged.
+QString ProtectSetting(const QString& secret, const QString& key);
+QString RevealSetting(const QString& stored, const QString& key);
