@@ -18,8 +18,10 @@
 #include <memory>
 
 class Dm1Fixture : public ::testing::Test {
-protected:
+public:
     static constexpr const char* SessionId = "170316080509123";
+
+protected:
 
     void SetUp() override
     {
