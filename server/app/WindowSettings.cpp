@@ -83,10 +83,14 @@ QString RevealSetting(const QString& stored, const QString& key)
 {
     if (!stored.startsWith(QLatin1String(kProtectedMark)))
         return stored;
+    // Damaged or made under another key: no password rather than garbage. The cipher is
+    // deterministic, so a text that does not encipher back to the stored one is not the secret.
+    const QString cipher = stored.mid(qsizetype(qstrlen(kProtectedMark)));
     try {
-        return TAes().DecryptString(stored.mid(int(qstrlen(kProtectedMark))), key, kKeySize);
+        const QString secret = TAes().DecryptString(cipher, key, kKeySize);
+        if (TAes().EntryptString(secret, key, kKeySize).compare(cipher, Qt::CaseInsensitive) == 0)
+            return secret;
     } catch (const std::exception&) {
-        // Damaged or made under another key: no password rather than garbage.
-        return QString();
     }
+    return QString();
 }
