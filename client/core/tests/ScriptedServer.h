@@ -43,6 +43,8 @@ public:
 
     // Connects after this fail, as a server that is down.
     std::atomic<bool> refuseConnects{false};
+    // The next this many connects fail.
+    std::atomic<int> refuseNextConnects{0};
 
     std::unique_ptr<TServerConnection> Connect(const TServerAddress& address) override;
 
@@ -133,7 +135,7 @@ inline std::unique_ptr<TServerConnection> ScriptedServer::Connect(const TServerA
         const std::lock_guard lock(m_mutex);
         m_lastAddress = address;
     }
-    if (refuseConnects)
+    if (refuseConnects || refuseNextConnects.fetch_sub(1) > 0)
         throw rpc::Error(rpc::ErrorKind::Refused, QStringLiteral("无法连接服务器"));
     ++m_connects;
     return std::make_unique<ScriptedConnection>(*this);
