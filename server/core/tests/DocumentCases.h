@@ -15,12 +15,16 @@ namespace coretest {
 inline const QString kLshPlaceholder = QStringLiteral("||L|S|H||");
 inline const QString kNumberPlaceholder = QStringLiteral("||D|J|B|H||");
 
-// Goods G1, G2 with stock, partners P1, P2, operator E1 (password empty, every right), handler E2;
-// approved documents that settlements settle: sales out S4 (150), sales return S5 (30), purchase
-// in C1 (200), purchase return C2 (50), all of P1.
-inline const QStringList kPostingSeed = {
-    "insert into ygzl (id, ygxm, kdl, qx) values ('E1', '张三', 1, '" + QString(120, u'1') + "')",
+// Operator E1 and handler E2, as the running server's account sets have them.
+inline const QStringList kPostingPeople = {
+    "insert into ygzl (id, ygxm, kdl) values ('E1', '张三', 1)",
     "insert into ygzl (id, ygxm) values ('E2', '李四')",
+};
+
+// Goods G1, G2 with stock, partners P1, P2 with balances; approved documents that settlements
+// settle: sales out S4 (150), sales return S5 (30), purchase in C1 (200), purchase return C2 (50),
+// all of P1. Handler E2, approver E1.
+inline const QStringList kPostingData = {
     "insert into spzl (id, spmc, xhgg, dw, kcs) values ('G1', '扳手', '10寸', '把', 50)",
     "insert into spzl (id, spmc, xhgg, dw, kcs) values ('G2', '螺钉', 'M6', '个', 1000)",
     "insert into wldwzl (id, dwmc, ysye, yfye) values ('P1', '甲公司', 500, 300)",
@@ -130,8 +134,8 @@ inline const std::vector<DocumentKindCase>& documentKindCases()
 }
 
 // Every figure that approval may touch, by a readable key: stock per goods, balances per
-// partner, settled amount and approval fields per document of every header table, and every
-// movement row.
+// partner, amount and settled amount of every trade document, approval fields and number of lines
+// of every document, and every movement row.
 using Figures = std::map<QString, QString>;
 
 inline QString figure(const FieldValue& v)
@@ -166,12 +170,21 @@ inline Figures figures(fb::Database& db)
         f["yfye " + figure(r[0])] = figure(r[2]);
     }
     for (const char* t : {"xsdzb", "cgdzb"}) {
-        for (const Row& r : selectAll(db, QStringLiteral("select lsh, yjje from ") + t))
+        for (const Row& r : selectAll(db, QStringLiteral("select lsh, yjje, djje from ") + t)) {
             f["yjje " + figure(r[0])] = figure(r[1]);
+            f["djje " + figure(r[0])] = figure(r[2]);
+        }
     }
-    for (const char* t : {"xsdzb", "cgdzb", "skdzb", "fkdzb", "spckdzb", "sprkdzb", "ckpddzb", "spczdzb"}) {
-        for (const Row& r : selectAll(db, QStringLiteral("select lsh, ysh, shrid, shsj from ") + t))
+    const std::pair<const char*, const char*> tables[] = {
+        {"xsdzb", "xsdcb"},     {"cgdzb", "cgdcb"},     {"skdzb", "skdcb"},     {"fkdzb", "fkdcb"},
+        {"spckdzb", "spckdcb"}, {"sprkdzb", "sprkdcb"}, {"ckpddzb", "ckpddcb"}, {"spczdzb", "spczdcb"},
+    };
+    for (const auto& [headers, lines] : tables) {
+        for (const Row& r : selectAll(db, QStringLiteral("select h.lsh, h.ysh, h.shrid, h.shsj, (select count(*) from %1 l"
+                                                         " where l.lsh = h.lsh) from %2 h").arg(lines, headers))) {
             f["approval " + figure(r[0])] = figure(r[1]) + " " + figure(r[2]) + " " + figure(r[3]);
+            f["lines " + figure(r[0])] = figure(r[4]);
+        }
     }
     for (const Row& r : selectAll(db, "select djlsh, spid, djlx, bds, djbh, ywrq, dj, je, jsrid, wldwid from spcrkjl")) {
         QString& value = f[movementKey(figure(r[0]), figure(r[1]), int(std::get<int64_t>(r[2])), figure(r[3]))];

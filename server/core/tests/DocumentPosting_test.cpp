@@ -12,7 +12,7 @@ using namespace coretest;
 
 class Posting : public ::testing::Test {
 protected:
-    void SetUp() override { runAll(set.db, kPostingSeed); }
+    void SetUp() override { runAll(set.db, kPostingPeople + kPostingData); }
 
     PostingResult run(const QString& table, const QString& lsh, bool approve)
     {
@@ -27,7 +27,7 @@ TEST_F(Posting, EveryKindPostsOnApprovalAndRestoresOnUnapproval)
     for (const DocumentKindCase& c : documentKindCases()) {
         SCOPED_TRACE(c.name);
         AccountSet one;
-        runAll(one.db, kPostingSeed);
+        runAll(one.db, kPostingPeople + kPostingData);
         const QString lsh = QStringLiteral("D1"), djbh = QStringLiteral("NO-1");
         runAll(one.db, filled(c.save, lsh, djbh));
         const Figures before = figures(one.db);
@@ -107,7 +107,7 @@ TEST_F(Posting, RefusalsChangeNothing)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         AccountSet one;
-        runAll(one.db, kPostingSeed + c.setup);
+        runAll(one.db, kPostingPeople + kPostingData + c.setup);
         const Figures before = figures(one.db);
         const PostingResult r = RunApproval(one.db, {c.table, c.lsh, c.approve, "E1"}, one.logFile());
         EXPECT_FALSE(r.ok);
