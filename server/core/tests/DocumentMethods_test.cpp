@@ -138,11 +138,32 @@ TEST_F(DocumentMethods, EveryKindIsSavedApprovedAndUnapprovedThroughTheTransport
         EXPECT_EQ(packetColumn(heard.NeiRon.at(0), "djbh"), QStringList{djbh});
 
         const Figures before = figures(db);
+        const Figures approved = approvedFigures(before, c, lsh, djbh);
+        const QString change = "update " + table + " set bz = 'changed' where lsh = '" + lsh + "'";
         QString reStr;
         ASSERT_TRUE(documents.approve(table, lsh, true, reStr)) << reStr.toStdString();
-        EXPECT_EQ(figures(db), approvedFigures(before, c, lsh, djbh));
+        EXPECT_EQ(figures(db), approved);
+
+        EXPECT_FALSE(documents.modify({change}, view, lsh, reStr));
+        EXPECT_EQ(reStr, "此单据已审核，如需修改请先反审本单！");
+        EXPECT_FALSE(documents.remove(table, lsh, reStr));
+        EXPECT_EQ(reStr, "此单据已审核，如需删除请先反审本单！");
+        EXPECT_EQ(figures(db), approved);
+
         ASSERT_TRUE(documents.approve(table, lsh, false, reStr)) << reStr.toStdString();
         EXPECT_EQ(figures(db), before);
+
+        // Unapproved again, it can be changed and deleted with its lines.
+        EXPECT_TRUE(documents.modify({change}, view, lsh, reStr)) << reStr.toStdString();
+        EXPECT_EQ(selectOne(db, "select bz from " + table + " where lsh = '" + lsh + "'"), Text("changed"));
+        EXPECT_TRUE(documents.remove(table, lsh, reStr)) << reStr.toStdString();
+        Figures gone = before;
+        gone.erase("approval " + lsh);
+        gone.erase("lines " + lsh);
+        gone.erase("yjje " + lsh);
+        gone.erase("djje " + lsh);
+        EXPECT_EQ(figures(db), gone);
+        EXPECT_EQ(other.poll().MessageID, CmdId::RecordDeleted);
     }
 }
 
@@ -156,20 +177,12 @@ TEST_F(DocumentMethods, RefusalsLeaveEverythingAsItWas)
         Call call;
         const char* reStr;
     } cases[] = {
-        {"modify an approved document",
-         [&](QString& r) {
-             return documents.modify({"delete from xsdcb where lsh = 'S4'", "update xsdzb set djje = 1 where lsh = 'S4'"},
-                                     "xsdzbst", "S4", r);
-         },
-         "此单据已审核，如需修改请先反审本单！"},
         {"modify a missing document",
          [&](QString& r) { return documents.modify({"update xsdzb set djje = 1 where lsh = 'S4'"}, "xsdzbst", "NONE", r); },
          "此单据不存在！"},
         {"modify through a relation that is no document view",
          [&](QString& r) { return documents.modify({"update xsdzb set djje = 1 where lsh = 'S4'"}, "xsdzb", "S4", r); },
          "此单据不存在！"},
-        {"delete an approved document", [&](QString& r) { return documents.remove("cgdzb", "C1", r); },
-         "此单据已审核，如需删除请先反审本单！"},
         {"delete through a relation that is no document table",
          [&](QString& r) { return documents.remove("spzl where 1 = 1 or lsh", "G1", r); }, "此单据不存在！"},
         {"un-approve a settled document", [&](QString& r) { return documents.approve("xsdzb", "S4", false, r); },
