@@ -10,7 +10,6 @@
 
 #include <ibase.h>
 
-#include <optional>
 #include <vector>
 
 namespace {
