@@ -1,6 +1,7 @@
 #include "platform/report/DefaultTemplate.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace report {
 namespace {
@@ -118,6 +119,8 @@ public:
 private:
     bool hasTable() const { return !m_spec.lineDataSet.isEmpty() && !m_spec.lineColumns.isEmpty(); }
 
+    static double x0(bool numbered) { return numbered ? NumberColumnWidth : 0; }
+
     void layColumns(bool numbered)
     {
         double natural = 0;
@@ -129,10 +132,13 @@ private:
             m_columns.push_back(Column{0, NumberColumnWidth, nullptr});
             x = NumberColumnWidth;
         }
+        // Edges on tenths of a millimetre; the last column ends exactly at the right margin.
+        double share = 0;
         for (const ColumnDescription& c : m_spec.lineColumns) {
-            const double w = natural > 0 ? room * std::max(c.width, 10) / natural : 0;
-            m_columns.push_back(Column{x, w, &c});
-            x += w;
+            share += natural > 0 ? room * std::max(c.width, 10) / natural : 0;
+            const double right = &c == &m_spec.lineColumns.back() ? m_width : x0(numbered) + std::round(share * 10) / 10;
+            m_columns.push_back(Column{x, right - x, &c});
+            x = right;
         }
     }
 
@@ -148,13 +154,13 @@ private:
         if (!m_spec.title.isEmpty()) {
             b.objects.append(textObject(QRectF(0, y, m_width, 8), literal(m_spec.title), 14, true, HAlign::Center));
             // A double rule under the title, about as wide as the title itself.
-            const double half = std::min(m_width / 2, 2.8 * double(m_spec.title.size()) + 6);
+            const double half = std::round(std::min(m_width / 2, 2.8 * double(m_spec.title.size()) + 6) * 10) / 10;
             const double mid = m_width / 2;
             b.objects.append(line(QPointF(mid - half, y + 8.3), QPointF(mid + half, y + 8.3), 0.3));
             b.objects.append(line(QPointF(mid - half, y + 9.0), QPointF(mid + half, y + 9.0), 0.3));
             y += 11;
         }
-        const double cellWidth = m_width / HeaderFieldsPerRow;
+        const double cellWidth = std::floor(m_width / HeaderFieldsPerRow * 10) / 10;
         int index = 0;
         for (const ColumnDescription& f : m_spec.headerFields) {
             const int row = index / HeaderFieldsPerRow, column = index % HeaderFieldsPerRow;
@@ -254,10 +260,10 @@ private:
         }
         if (!m_spec.signatures.isEmpty()) {
             y += 5;
-            const double slot = m_width / double(m_spec.signatures.size());
+            const double slot = std::floor(m_width / double(m_spec.signatures.size()) * 10) / 10;
             for (int i = 0; i < m_spec.signatures.size(); ++i) {
                 const QString label = literal(m_spec.signatures[i]) + QStringLiteral("：");
-                const double labelWidth = std::min(slot * 0.6, 3.6 * double(label.size()) + 2);
+                const double labelWidth = std::round(std::min(slot * 0.6, 3.6 * double(label.size()) + 2) * 10) / 10;
                 b.objects.append(textObject(QRectF(i * slot, y, labelWidth, 7), label));
                 b.objects.append(line(QPointF(i * slot + labelWidth, y + 5.5), QPointF((i + 1) * slot - 5, y + 5.5)));
             }

@@ -550,15 +550,15 @@ private:
         case NodeKind::Field: return m_context.fieldValue(node.slot);
         case NodeKind::Builtin: return m_context.builtin(node.builtin);
         case NodeKind::Negate: return negate(eval(*node.args[0]));
-        case NodeKind::Not: return !truthOf(eval(*node.args[0]));
+        case NodeKind::Not: return !truth(*node.args[0]);
         case NodeKind::Binary: {
             const FieldValue a = eval(*node.args[0]);
             const FieldValue b = eval(*node.args[1]);
             return applyOperator(node.op, a, b);
         }
-        case NodeKind::And: return truthOf(eval(*node.args[0])) && truthOf(eval(*node.args[1]));
-        case NodeKind::Or: return truthOf(eval(*node.args[0])) || truthOf(eval(*node.args[1]));
-        case NodeKind::Iif: return eval(*node.args[truthOf(eval(*node.args[0])) ? 1 : 2]);
+        case NodeKind::And: return truth(*node.args[0]) && truth(*node.args[1]);
+        case NodeKind::Or: return truth(*node.args[0]) || truth(*node.args[1]);
+        case NodeKind::Iif: return eval(*node.args[truth(*node.args[0]) ? 1 : 2]);
         case NodeKind::FormatNumber: {
             const FieldValue v = eval(*node.args[0]);
             const QString picture = pictureOf(*node.args[1]);
@@ -584,6 +584,17 @@ private:
         case NodeKind::Call: break;  // resolved by bind
         }
         throw ValueError(QStringLiteral("Expression is not bound"));
+    }
+
+    // A condition's fault is reported where the condition stands.
+    bool truth(const Node& node)
+    {
+        const FieldValue v = eval(node);
+        try {
+            return truthOf(v);
+        } catch (const ValueError& e) {
+            throw EvaluationFailure({e.message(), node.position});
+        }
     }
 
     QString pictureOf(const Node& node)

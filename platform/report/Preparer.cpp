@@ -552,8 +552,9 @@ private:
     }
 
     // A band that flows: it moves to a new page when it does not fit, together with
-    // `reserveAfter` mm of what must follow it (a header's first row).
-    bool place(const CompiledBand& band, BandScope scope, double reserveAfter = 0)
+    // `reserveAfter` mm of what must follow it (a header's first row). Headers do not count as
+    // content: a page holding only headers takes the next band whatever its size.
+    bool place(const CompiledBand& band, BandScope scope, double reserveAfter = 0, bool content = true)
     {
         const BandScope saved = std::exchange(m_scope, scope);
         bool placed = false;
@@ -564,7 +565,7 @@ private:
                 laid = layBand(band);  // page numbers may have changed
             }
             put(std::move(laid));
-            m_content = true;
+            m_content = m_content || content;
             placed = true;
         }
         m_scope = saved;
@@ -677,7 +678,7 @@ private:
                 if (g.header) {
                     m_currentRow[size_t(s.dataSet)] = s.rows[size_t(i)];
                     s.line = i + 1;
-                    place(*g.header, scope, s.source->data.height);
+                    place(*g.header, scope, s.source->data.height, false);
                 }
                 printRows(s, level + 1, i, j);
                 if (g.footer) {
@@ -714,7 +715,7 @@ private:
         }
         current = s.rows.front();
         if (s.columnHeader)
-            place(*s.columnHeader, BandScope{}, s.source->data.height);
+            place(*s.columnHeader, BandScope{}, s.source->data.height, false);
         s.headerShown = true;
         printRows(s, 0, 0, int(s.rows.size()));
         current = s.rows.back();

@@ -117,7 +117,8 @@ struct DataSection {
     std::optional<Band> footer;
     QList<Group> groups;        // outermost first
     QList<DataSection> details;
-    bool operator==(const DataSection&) const = default;
+    // Defined where the type is complete: QList compares only element types known comparable.
+    bool operator==(const DataSection& other) const;
 };
 
 enum class Orientation { Portrait, Landscape };

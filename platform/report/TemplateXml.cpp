@@ -177,7 +177,7 @@ private:
             if (token == QXmlStreamReader::EndElement || token == QXmlStreamReader::EndDocument)
                 return false;
             if (token == QXmlStreamReader::Characters && !m_xml.isWhitespace())
-                fail(QStringLiteral("Unexpected text in <%1>").arg(m_xml.name().toString()));
+                fail(QStringLiteral("Unexpected text '%1'").arg(m_xml.text().trimmed().left(20)));
         }
     }
 

@@ -1,0 +1,228 @@
+// The template file format: what is written reads back the same, and damaged or foreign
+// input is refused with a reason instead of an exception.
+
+#include "platform/report/TemplateXml.h"
+#include "platform/report/tests/ReportTestSupport.h"
+
+#include <QBuffer>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace reporttest;
+using namespace report;
+
+namespace {
+
+// A template that sets every attribute away from its default.
+Template everyFeature()
+{
+    ReportObject t = text(QStringLiteral("单号：[主表.单据编号]\n第二行 & <标记>"), QRectF(1.5, 2, 60.25, 7));
+    t.name = QStringLiteral("BillNo");
+    t.visibleIf = QStringLiteral("主表.je > 0");
+    t.stretch = Stretch::Fill;
+    t.font = FontSpec{QStringLiteral("Noto Serif CJK SC"), 12.5, true, true, true};
+    t.color = QColor(0x12, 0x34, 0x56);
+    t.hAlign = HAlign::Right;
+    t.vAlign = VAlign::Bottom;
+    t.wordWrap = true;
+    t.displayFormat = QStringLiteral("#,##0.00");
+    t.borders = Borders{true, false, true, true, 0.5, QColor(0xff, 0, 0)};
+    t.fill = QColor(0xee, 0xee, 0xee);
+
+    ReportObject line;
+    line.kind = ObjectKind::Line;
+    line.rect = QRectF(QPointF(0, 6), QPointF(190, 0));
+    line.lineWidth = 0.4;
+    line.lineColor = QColor(0, 0, 0xff);
+    line.stretch = Stretch::Grow;
+
+    ReportObject rect;
+    rect.kind = ObjectKind::Rectangle;
+    rect.rect = QRectF(0, 0, 190, 20);
+    rect.lineWidth = 0;
+    rect.fill = QColor(0xf0, 0xf8, 0xff);
+
+    ReportObject picture;
+    picture.kind = ObjectKind::Picture;
+    picture.rect = QRectF(170, 0, 20, 10);
+    picture.keepAspect = false;
+    QImage logo(4, 2, QImage::Format_RGB32);
+    logo.fill(Qt::red);
+    QBuffer buffer(&picture.imageData);
+    buffer.open(QIODevice::WriteOnly);
+    logo.save(&buffer, "PNG");
+
+    ReportObject fieldPicture = picture;
+    fieldPicture.imageData.clear();
+    fieldPicture.imageSource = QStringLiteral("主表.logo");
+
+    PageTemplate page;
+    page.name = QStringLiteral("第一页");
+    page.setup.paper = QSizeF(241, 279.4);
+    page.setup.orientation = Orientation::Landscape;
+    page.setup.marginLeft = 5;
+    page.setup.marginTop = 6;
+    page.setup.marginRight = 7;
+    page.setup.marginBottom = 8;
+    page.reportTitle = band(BandKind::ReportTitle, 20, {t, line, rect, picture, fieldPicture});
+    page.pageHeader = band(BandKind::PageHeader, 10, {text(QStringLiteral("表头"))});
+    page.pageHeader->printOnFirstPage = false;
+    page.pageFooter = band(BandKind::PageFooter, 8, {text(QStringLiteral("[PAGE]/[TOTALPAGES]"))});
+    page.pageFooter->printOnLastPage = false;
+    page.reportSummary = band(BandKind::ReportSummary, 12);
+    page.reportSummary->visibleIf = QStringLiteral("COUNT(Lines) > 0");
+
+    DataSection lines;
+    lines.dataSet = QStringLiteral("从表");
+    lines.data = band(BandKind::Data, 6, {text(QStringLiteral("[从表.品名]"))}, QStringLiteral("Lines"));
+    lines.links = {{QStringLiteral("lsh"), QStringLiteral("lsh")}, {QStringLiteral("a"), QStringLiteral("b")}};
+    lines.keepTogether = true;
+    lines.columnHeader = band(BandKind::ColumnHeader, 7, {text(QStringLiteral("品名"))});
+    lines.footer = band(BandKind::Footer, 7, {text(QStringLiteral("[SUM(从表.je)]"))});
+    Group group;
+    group.condition = QStringLiteral("从表.类别");
+    group.header = band(BandKind::GroupHeader, 6, {text(QStringLiteral("[从表.类别]"))});
+    group.footer = band(BandKind::GroupFooter, 6);
+    group.keepTogether = true;
+    lines.groups = {group, Group{QStringLiteral("从表.dw"), std::nullopt, std::nullopt, false}};
+
+    DataSection docs;
+    docs.dataSet = QStringLiteral("主表");
+    docs.data = band(BandKind::Data, 10, {}, QStringLiteral("Docs"));
+    docs.details = {lines};
+    page.sections = {docs, DataSection{band(BandKind::Data, 6), QStringLiteral("空行"), {}, false, std::nullopt, std::nullopt, {}, {}}};
+
+    Template tmpl;
+    tmpl.name = QStringLiteral("全部特性");
+    tmpl.pages = {page, PageTemplate{}};
+    tmpl.pages[1].sections = {DataSection{band(BandKind::Data, 6), QStringLiteral("主表"), {}, false, std::nullopt, std::nullopt, {}, {}}};
+    return tmpl;
+}
+
+TEST(TemplateFormat, WhatIsWrittenReadsBackTheSame)
+{
+    const Template original = everyFeature();
+    const QByteArray xml = writeTemplate(original);
+    const TemplateReadResult read = readTemplate(xml);
+    ASSERT_TRUE(read.ok()) << read.error.toStdString();
+    EXPECT_EQ(*read.value, original);
+    EXPECT_EQ(writeTemplate(*read.value), xml);
+    EXPECT_TRUE(xml.startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<bandReport version=\"1\""));
+
+    const Template seeded = makeDefaultTemplate(Invoice::templateSpec());
+    const TemplateReadResult again = readTemplate(writeTemplate(seeded));
+    ASSERT_TRUE(again.ok()) << again.error.toStdString();
+    EXPECT_EQ(*again.value, seeded);
+}
+
+TEST(TemplateFormat, FixtureFileLoadsAndFilesAreWrittenWhole)
+{
+    Report r;
+    QString error;
+    ASSERT_TRUE(r.loadFromFile(QStringLiteral(STOCK_TEST_DATA "/master_detail.fr3"), &error)) << error.toStdString();
+    ASSERT_EQ(r.layout().pages.size(), 1);
+    const PageTemplate& page = r.layout().pages[0];
+    ASSERT_EQ(page.sections.size(), 1);
+    EXPECT_EQ(page.sections[0].details.at(0).links.at(0).masterField, QStringLiteral("lsh"));
+    EXPECT_EQ(page.sections[0].details.at(0).columnHeader->objects.size(), 4);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("temp.fr3"));
+    ASSERT_TRUE(r.saveToFile(path, &error)) << error.toStdString();
+    Report copy;
+    ASSERT_TRUE(copy.loadFromFile(path, &error)) << error.toStdString();
+    EXPECT_EQ(copy.layout(), r.layout());
+    EXPECT_FALSE(r.saveToFile(dir.filePath(QStringLiteral("no/such/folder/x.fr3")), &error));
+    EXPECT_TRUE(error.startsWith(QStringLiteral("Cannot write"))) << error.toStdString();
+}
+
+struct Refusal {
+    const char* input;
+    const char* reason;
+};
+
+QByteArray page(const char* inner)
+{
+    return QByteArray("<bandReport version=\"1\"><page>") + inner + "</page></bandReport>";
+}
+
+TEST(TemplateFormat, DamagedAndForeignInputIsRefusedWithAReason)
+{
+    const QByteArray laughs = "<?xml version=\"1.0\"?><!DOCTYPE r [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;\">]>"
+                              "<bandReport version=\"1\"><page><data dataSet=\"x\"><text>&b;</text></data></page></bandReport>";
+    const std::pair<QByteArray, const char*> cases[] = {
+        {"", "Not a report template"},
+        {QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), "Not a report template"},
+        {"<html><body>销售单</body></html>", "Not a report template (root element <html>)"},
+        {"<?xml version=\"1.0\"?><Report Version=\"6.0\"><Page1/></Report>", "Not a report template (root element <Report>)"},
+        {"<bandReport><page/></bandReport>", "Not a report template (no format version)"},
+        {"<bandReport version=\"2\"><page/></bandReport>", "Template format version 2 is not supported"},
+        {"<bandReport version=\"1\"><page>", "Premature end of document"},
+        {laughs, "document type declarations are not accepted"},
+        {"<bandReport version=\"1\"></bandReport>", "The template has no page"},
+        {"<bandReport version=\"1\"><page/></bandReport><more/>", "Extra content at end of document"},
+        {page("<chart/>"), "Unexpected element <chart>"},
+        {page("<reportTitle><text colour=\"red\">x</text></reportTitle>"), "Unknown attribute 'colour' on <text>"},
+        {page("<reportTitle height=\"abc\"/>"), "Attribute 'height' must be a number from 0 to 5000"},
+        {page("<reportTitle height=\"-5\"/>"), "Attribute 'height' must be a number from 0 to 5000"},
+        {page("<reportTitle height=\"1e9\"/>"), "Attribute 'height' must be a number from 0 to 5000"},
+        {page("<reportTitle><text size=\"0\">x</text></reportTitle>"), "Attribute 'size' must be a number from 1 to 500"},
+        {page("<reportTitle><text align=\"middle\">x</text></reportTitle>"), "Attribute 'align' has an unknown value 'middle'"},
+        {page("<reportTitle><text color=\"no-colour\">x</text></reportTitle>"), "Attribute 'color' is no colour"},
+        {page("<reportTitle><text bold=\"yes\">x</text></reportTitle>"), "Attribute 'bold' must be true or false"},
+        {page("<reportTitle><text border=\"around\">x</text></reportTitle>"), "Unknown border side 'around'"},
+        {page("<reportTitle><text>x<b>y</b></text></reportTitle>"), "Expected character data"},
+        {page("<reportTitle><picture>!!not base64!!</picture></reportTitle>"), "The picture data is not base64"},
+        {page("<reportTitle/><reportTitle/>"), "<reportTitle> appears twice"},
+        {page("stray text"), "Unexpected text 'stray text'"},
+        {"<bandReport version=\"1\"><page marginLeft=\"150\" marginRight=\"100\"/></bandReport>", "The margins leave no printable area"},
+        {page("<data height=\"5\"/>"), "A data band needs a dataSet"},
+        {page("<data dataSet=\"a\" link=\"x=y\"/>"), "Only a nested data band can be linked to a master"},
+        {page("<data dataSet=\"a\"><data dataSet=\"b\" link=\"x\"/></data>"), "A link is written detailField=masterField"},
+        {page("<data dataSet=\"a\"><group/></data>"), "A group needs a condition"},
+        {page("<data name=\"Lines\" dataSet=\"a\"/><data name=\"lines\" dataSet=\"b\"/>"), "Two data bands are named 'lines'"},
+    };
+    for (const auto& [input, reason] : cases) {
+        const TemplateReadResult read = readTemplate(input);
+        EXPECT_FALSE(read.ok()) << input.toStdString();
+        EXPECT_TRUE(read.error.contains(QString::fromUtf8(reason))) << input.toStdString() << " gave: " << read.error.toStdString();
+    }
+    // Sections nested deeper than any document needs are refused rather than followed.
+    QByteArray deep = "<bandReport version=\"1\"><page>";
+    for (int i = 0; i < 40; ++i)
+        deep += "<data dataSet=\"a\">";
+    deep += QByteArray("</data>").repeated(40) + "</page></bandReport>";
+    EXPECT_TRUE(readTemplate(deep).error.contains(QStringLiteral("Data sections nested too deeply")));
+}
+
+TEST(TemplateFormat, ARefusedFileLeavesTheLoadedTemplate)
+{
+    QTemporaryDir dir;
+    Report r;
+    ASSERT_TRUE(r.loadFromFile(QStringLiteral(STOCK_TEST_DATA "/master_detail.fr3")));
+    const Template before = r.layout();
+
+    const QString foreign = dir.filePath(QStringLiteral("logo.fr3"));
+    QImage image(8, 8, QImage::Format_RGB32);
+    image.fill(Qt::blue);
+    ASSERT_TRUE(image.save(foreign, "PNG"));
+    QString error;
+    EXPECT_FALSE(r.loadFromFile(foreign, &error));
+    EXPECT_TRUE(error.startsWith(QStringLiteral("Not a report template"))) << error.toStdString();
+    EXPECT_EQ(r.layout(), before);
+
+    EXPECT_FALSE(r.loadFromFile(dir.filePath(QStringLiteral("missing.fr3")), &error));
+    EXPECT_TRUE(error.startsWith(QStringLiteral("Cannot read"))) << error.toStdString();
+
+    // An oversized file is refused before it is read (a sparse file costs no disk).
+    const QString huge = dir.filePath(QStringLiteral("huge.fr3"));
+    QFile file(huge);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(file.resize(MaxTemplateBytes + 1));
+    file.close();
+    EXPECT_FALSE(r.loadFromFile(huge, &error));
+    EXPECT_TRUE(error.contains(QStringLiteral("larger than"))) << error.toStdString();
+    EXPECT_EQ(r.layout(), before);
+}
+
+} // namespace
