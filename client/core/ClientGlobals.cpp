@@ -1,7 +1,10 @@
 #include "client/core/ClientGlobals.h"
 
-TAppInfo_qv AppInfo;
-TZtInfo ZtInfo;
-TXtszInfo XtszInfo;
-TUser CurrentUser;
-bool NeedCloseConfirm = true;
+TClientSession ProgramSession;
+
+// Bound at compile time, so they are usable during any other static initialisation.
+TAppInfo_qv& AppInfo = ProgramSession.AppInfo;
+TZtInfo& ZtInfo = ProgramSession.ZtInfo;
+TXtszInfo& XtszInfo = ProgramSession.XtszInfo;
+TUser& CurrentUser = ProgramSession.CurrentUser;
+bool& NeedCloseConfirm = ProgramSession.NeedCloseConfirm;

@@ -13,8 +13,20 @@ struct TZtInfo {
     QString IniFile;  // Path + "Set.Ini"
 };
 
-extern TAppInfo_qv AppInfo;
-extern TZtInfo ZtInfo;
-extern TXtszInfo XtszInfo;
-extern TUser CurrentUser;        // the logged-in operator
-extern bool NeedCloseConfirm;    // true: closing the main window asks first
+// What one running client knows of its session. The program has one (ProgramSession), whose
+// fields are the globals below; a test may give a data module a session of its own.
+struct TClientSession {
+    TAppInfo_qv AppInfo;
+    TZtInfo ZtInfo;
+    TXtszInfo XtszInfo;
+    TUser CurrentUser;             // the logged-in operator
+    bool NeedCloseConfirm = true;  // true: closing the main window asks first
+};
+
+extern TClientSession ProgramSession;
+
+extern TAppInfo_qv& AppInfo;
+extern TZtInfo& ZtInfo;
+extern TXtszInfo& XtszInfo;
+extern TUser& CurrentUser;
+extern bool& NeedCloseConfirm;

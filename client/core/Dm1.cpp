@@ -27,11 +27,6 @@ QString textOf(const std::exception& e)
     return QString::fromUtf8(e.what());
 }
 
-void log(const QString& detail, int64_t code)
-{
-    WriteErrorLog(detail, AppInfo.LogFile, code);
-}
-
 // The text of a notice parameter; empty when it holds no text.
 QString paramText(const Variant& v)
 {
@@ -44,10 +39,11 @@ QString paramText(const Variant& v)
 
 }  // namespace
 
-TDm1::TDm1(TServerConnector& connector, IDm1Windows& windows, const TDm1Settings& settings, QObject* parent)
-    : QObject(parent), m_connector(connector), m_windows(windows), m_settings(settings)
+TDm1::TDm1(TServerConnector& connector, IDm1Windows& windows, const TDm1Settings& settings,
+           TClientSession& session, QObject* parent)
+    : QObject(parent), m_connector(connector), m_windows(windows), m_settings(settings), m_session(session)
 {
-    NeedCloseConfirm = true;
+    m_session.NeedCloseConfirm = true;
     tmr1.setSingleShot(true);
     connect(&tmr1, &QTimer::timeout, this, &TDm1::tmr1Timer);
     tmr1.start(FirstDispatchMs);
@@ -59,6 +55,16 @@ TDm1::~TDm1()
     DisconnectAll();
     if (Dm1 == this)
         Dm1 = nullptr;
+}
+
+void TDm1::log(const QString& detail, int64_t code) const
+{
+    WriteErrorLog(detail, m_session.AppInfo.LogFile, code);
+}
+
+void TDm1::errorBox(const QString& msg, const QString& detail, int64_t code) const
+{
+    ShowErrorBox(msg, detail, m_session.AppInfo.LogFile, code);
 }
 
 // ---- connection ----
@@ -73,7 +79,7 @@ bool TDm1::dmConToServer()
         if (ConnectWithSettings(info))
             break;
     }
-    fNetCon = std::make_unique<TNetConClass>(m_connector, SqlConHread, AppInfo.LogFile);
+    fNetCon = std::make_unique<TNetConClass>(m_connector, SqlConHread, m_session.AppInfo.LogFile);
     return true;
 }
 
@@ -125,12 +131,12 @@ void TDm1::CloseDm()
     try {
         in = TsmExit_inToOle({fClientID});
     } catch (const std::exception& e) {
-        ShowErrorBox(QStringLiteral("出现意外错误！"), textOf(e), AppInfo.LogFile, 201105060825);
+        errorBox(QStringLiteral("出现意外错误！"), textOf(e), 201105060825);
     }
     try {
         Variant out;
         if (!MainProxy().smExit(in, out))
-            ShowErrorBox(QStringLiteral("出现意外错误！"), QStringLiteral("服务器错误。"), AppInfo.LogFile, 201105060826);
+            errorBox(QStringLiteral("出现意外错误！"), QStringLiteral("服务器错误。"), 201105060826);
     } catch (const std::exception& e) {
         log(textOf(e), 201105060831);
     }
@@ -145,15 +151,15 @@ bool TDm1::ConToDyMbDb()
     }
     try {
         fb::ConnectParams params;
-        params.database = ZtInfo.Path + QStringLiteral("dymb.mdb");
+        params.database = m_session.ZtInfo.Path + QStringLiteral("dymb.mdb");
         params.user = QStringLiteral("sysdba");
         params.password = m_settings.DbAdminPassword;
         params.charset = QStringLiteral("UTF8");
         SqlConXiangGuanSeZhi = fb::Database::attach(params);
         return true;
     } catch (const std::exception& e) {
-        ShowErrorBox(QStringLiteral("读取系统设置库失败!请注意, 同一时刻只能运行本程序的一个实例, 不可运行多个！"), textOf(e),
-                     AppInfo.LogFile, 201104140944);
+        errorBox(QStringLiteral("读取系统设置库失败!请注意, 同一时刻只能运行本程序的一个实例, 不可运行多个！"), textOf(e),
+                 201104140944);
         return false;
     }
 }
@@ -161,7 +167,8 @@ bool TDm1::ConToDyMbDb()
 bool TDm1::StartCmdThread()
 {
     StopCmdThread();
-    fCmdHread = std::make_unique<TGetCmdHread>(m_connector, SqlConHread, fClientID, fCmdList, AppInfo.LogFile);
+    fCmdHread =
+        std::make_unique<TGetCmdHread>(m_connector, SqlConHread, fClientID, fCmdList, m_session.AppInfo.LogFile);
     fCmdHread->start();
     return true;
 }
@@ -197,10 +204,10 @@ bool TDm1::dmGetSj(ProxyMethod method, const Variant& Sql, Variant& JgData, uint
     Variant in;
     Variant out;
     try {
-        in = TsmGetSj_inToOle({QString(), CurrentUser, NeedQx, Sql, ZtInfo.DirName});
+        in = TsmGetSj_inToOle({QString(), m_session.CurrentUser, NeedQx, Sql, m_session.ZtInfo.DirName});
         out = TsmGetSj_OutToOle({});
     } catch (const std::exception& e) {
-        ShowErrorBox(QStringLiteral("数据转换失败！"), textOf(e), AppInfo.LogFile, 201103211429);
+        errorBox(QStringLiteral("数据转换失败！"), textOf(e), 201103211429);
         return false;
     }
 
@@ -216,7 +223,7 @@ bool TDm1::dmGetSj(ProxyMethod method, const Variant& Sql, Variant& JgData, uint
         } catch (const std::exception& e) {
             con.Release();  // before the box: its event loop may run the dispatcher
             QueueConnectionLost();
-            ShowErrorBox(NetworkError, textOf(e), AppInfo.LogFile, 201104061732);
+            errorBox(NetworkError, textOf(e), 201104061732);
             return false;
         }
     }
@@ -226,11 +233,11 @@ bool TDm1::dmGetSj(ProxyMethod method, const Variant& Sql, Variant& JgData, uint
         answer = TsmGetSj_OutFromOle(out);
     } catch (const std::exception& e) {
         // An answer that cannot be read is a failed query, never an empty success.
-        ShowErrorBox(QStringLiteral("结果集转换失败！"), textOf(e), AppInfo.LogFile, 201103211626);
+        errorBox(QStringLiteral("结果集转换失败！"), textOf(e), 201103211626);
         return false;
     }
     if (!result) {
-        ShowErrorBox(QStringLiteral("数据查询失败！") + answer.ReStr, answer.ReStr, AppInfo.LogFile, 2011040651736);
+        errorBox(QStringLiteral("数据查询失败！") + answer.ReStr, answer.ReStr, 2011040651736);
         return false;
     }
     JgData = answer.JgData;
@@ -269,7 +276,7 @@ bool TDm1::dmExcSql(const Variant& ExeSql, const Variant& OpenSql, QString& ReSt
     Variant in;
     Variant out;
     try {
-        in = TsmExCmd_inToOle({fClientID, CurrentUser, NeedQx, ExeSql, OpenSql, ZtInfo.DirName});
+        in = TsmExCmd_inToOle({fClientID, m_session.CurrentUser, NeedQx, ExeSql, OpenSql, m_session.ZtInfo.DirName});
         out = TsmExCmd_OutToOle({QString(), Cmd});
     } catch (const std::exception& e) {
         ReStr = QStringLiteral("数据转换出错！201103211437");
@@ -296,7 +303,7 @@ bool TDm1::dmDjbcA(const Variant& ExeSql, const Variant& OpenSql, QString& Lsh, 
     Variant in;
     Variant out;
     try {
-        in = TsmDjbcA_inToOle({fClientID, CurrentUser, NeedQx, ExeSql, OpenSql, StName, ZtInfo.DirName});
+        in = TsmDjbcA_inToOle({fClientID, m_session.CurrentUser, NeedQx, ExeSql, OpenSql, StName, m_session.ZtInfo.DirName});
         out = TsmDjbcA_outToOle({QString(), QString(), Cmd});
     } catch (const std::exception& e) {
         ReStr = QStringLiteral("数据转换失败！") + textOf(e);
@@ -309,7 +316,7 @@ bool TDm1::dmDjbcA(const Variant& ExeSql, const Variant& OpenSql, QString& Lsh, 
     try {
         answer = TsmDjbcA_outFromOle(out);
     } catch (const std::exception& e) {
-        ShowErrorBox(QStringLiteral("转换结果集失败！"), textOf(e), AppInfo.LogFile, 201103211634);
+        errorBox(QStringLiteral("转换结果集失败！"), textOf(e), 201103211634);
         return *result;
     }
     if (*result)
@@ -323,7 +330,7 @@ bool TDm1::dmDjBcU(const Variant& ExeSql, const Variant& OpenSql, QString& ReStr
     Variant in;
     Variant out;
     try {
-        in = TsmDjbcU_inToOle({fClientID, CurrentUser, NeedQx, ExeSql, OpenSql, StName, Lsh, ZtInfo.DirName});
+        in = TsmDjbcU_inToOle({fClientID, m_session.CurrentUser, NeedQx, ExeSql, OpenSql, StName, Lsh, m_session.ZtInfo.DirName});
         out = TsmDjbcU_outToOle({QString(), Cmd});
     } catch (const std::exception&) {
         ReStr = ConversionError;
@@ -336,7 +343,7 @@ bool TDm1::dmDjBcU(const Variant& ExeSql, const Variant& OpenSql, QString& ReStr
     try {
         answer = TsmDjbcU_outFromOle(out);
     } catch (const std::exception& e) {
-        ShowErrorBox(QStringLiteral("结果集转换失败！"), textOf(e), AppInfo.LogFile, 201103211635);
+        errorBox(QStringLiteral("结果集转换失败！"), textOf(e), 201103211635);
         return *result;
     }
     return finishWrite(*result, answer.ReStr, answer.Cmd, ReStr);
@@ -348,7 +355,7 @@ bool TDm1::dmDjsh(uint8_t NeedQx, QString& ReStr, const Variant& OpenSql, bool I
     Variant in;
     Variant out;
     try {
-        in = TsmDjSh_inToOle({fClientID, CurrentUser, NeedQx, Lsh, Tbname, OpenSql, IsSenHe, ZtInfo.DirName});
+        in = TsmDjSh_inToOle({fClientID, m_session.CurrentUser, NeedQx, Lsh, Tbname, OpenSql, IsSenHe, m_session.ZtInfo.DirName});
         out = TsmDjSh_outToOle({QString(), Cmd});
     } catch (const std::exception& e) {
         ReStr = QStringLiteral("数据转换失败！201103211638");
@@ -363,9 +370,9 @@ bool TDm1::dmDjsh(uint8_t NeedQx, QString& ReStr, const Variant& OpenSql, bool I
         answer = TsmDjSh_outFromOle(out);
     } catch (const std::exception& e) {
         if (*result)
-            ShowErrorBox(QStringLiteral("操作已成功执行，但取回执行结果时失败！"), textOf(e), AppInfo.LogFile, 201104072322);
+            errorBox(QStringLiteral("操作已成功执行，但取回执行结果时失败！"), textOf(e), 201104072322);
         else
-            ShowErrorBox(QStringLiteral("取回执行结果失败！"), textOf(e), AppInfo.LogFile, 201104072324);
+            errorBox(QStringLiteral("取回执行结果失败！"), textOf(e), 201104072324);
         return *result;
     }
     return finishWrite(*result, answer.ReStr, answer.Cmd, ReStr);
@@ -376,7 +383,7 @@ bool TDm1::dmDjSc(uint8_t NeedQx, QString& ReStr, const TCommandInfo& Cmd, const
     Variant in;
     Variant out;
     try {
-        in = TsmDjSc_inToOle({fClientID, CurrentUser, NeedQx, Lsh, Tbname, ZtInfo.DirName});
+        in = TsmDjSc_inToOle({fClientID, m_session.CurrentUser, NeedQx, Lsh, Tbname, m_session.ZtInfo.DirName});
         out = TsmDjSc_outToOle({QString(), Cmd});
     } catch (const std::exception&) {
         ReStr = ConversionError;
@@ -390,7 +397,7 @@ bool TDm1::dmDjSc(uint8_t NeedQx, QString& ReStr, const TCommandInfo& Cmd, const
         answer = TsmDjSc_outFromOle(out);
     } catch (const std::exception& e) {
         // Handled like the other document writes instead of passing the failure to the caller.
-        ShowErrorBox(QStringLiteral("结果集转换失败！"), textOf(e), AppInfo.LogFile, 201103211636);
+        errorBox(QStringLiteral("结果集转换失败！"), textOf(e), 201103211636);
         return *result;
     }
     return finishWrite(*result, answer.ReStr, answer.Cmd, ReStr);
@@ -404,7 +411,7 @@ bool TDm1::dmMbJr(const QString& MbLx, const QString& Mbm, QDateTime& xgsj, QStr
     Variant in;
     Variant out;
     try {
-        in = TsmMbJr_inToOle({CurrentUser, NeedQx, ZtInfo.DirName, MbLx, Mbm, Mb});
+        in = TsmMbJr_inToOle({m_session.CurrentUser, NeedQx, m_session.ZtInfo.DirName, MbLx, Mbm, Mb});
         out = TsmMbJr_outToOle({});
     } catch (const std::exception&) {
         ReStr = ConversionError;
@@ -417,7 +424,7 @@ bool TDm1::dmMbJr(const QString& MbLx, const QString& Mbm, QDateTime& xgsj, QStr
     try {
         answer = TsmMbJr_outFromOle(out);
     } catch (const std::exception& e) {
-        ShowErrorBox(QStringLiteral("结果集转换失败！"), textOf(e), AppInfo.LogFile, 201103211635);
+        errorBox(QStringLiteral("结果集转换失败！"), textOf(e), 201103211635);
         return *result;
     }
     bh = answer.bh;
@@ -432,7 +439,7 @@ bool TDm1::dmMbXg(const QString& bh, const Variant& Mb, QDateTime& xgsj, QString
     Variant in;
     Variant out;
     try {
-        in = TsmMbXg_inToOle({CurrentUser, NeedQx, ZtInfo.DirName, bh, Mb});
+        in = TsmMbXg_inToOle({m_session.CurrentUser, NeedQx, m_session.ZtInfo.DirName, bh, Mb});
         out = TsmMbXg_outToOle({});
     } catch (const std::exception&) {
         ReStr = ConversionError;
@@ -445,7 +452,7 @@ bool TDm1::dmMbXg(const QString& bh, const Variant& Mb, QDateTime& xgsj, QString
     try {
         answer = TsmMbXg_outFromOle(out);
     } catch (const std::exception& e) {
-        ShowErrorBox(QStringLiteral("结果集转换失败！"), textOf(e), AppInfo.LogFile, 201103211635);
+        errorBox(QStringLiteral("结果集转换失败！"), textOf(e), 201103211635);
         return *result;
     }
     xgsj = Variant::fromDateTime(answer.xgsj).toDateTime();
@@ -460,7 +467,7 @@ QString TDm1::dmGetNewBianHao(const QString& StName)
 {
     Variant in;
     try {
-        in = TsmGetNewBianHao_inToOle({QString(), StName, ZtInfo.DirName});
+        in = TsmGetNewBianHao_inToOle({QString(), StName, m_session.ZtInfo.DirName});
     } catch (const std::exception& e) {
         log(textOf(e), 201103211637);
         return {};
@@ -486,7 +493,7 @@ bool TDm1::dmDenLuYanZen(const QString& UserName, const QString& UserPass, QStri
         TUser typed;
         typed.Name = UserName;
         typed.Pass = UserPass;
-        in = TsmDlYz_InToOle({ZtInfo.DirName});
+        in = TsmDlYz_InToOle({m_session.ZtInfo.DirName});
         out = TsmDlYz_OutToOle({fClientID, ReStr, typed.ToOle()});
     } catch (const std::exception& e) {
         ReStr = QStringLiteral("数据转换出错201103211348！");
@@ -505,7 +512,7 @@ bool TDm1::dmDenLuYanZen(const QString& UserName, const QString& UserPass, QStri
             result = con.SM().smDlYz(in, out);
         } catch (const std::exception& e) {
             con.Release();
-            ShowErrorBox(NetworkError, textOf(e), AppInfo.LogFile, 201104061655);
+            errorBox(NetworkError, textOf(e), 201104061655);
             return false;
         }
     }
@@ -517,13 +524,13 @@ bool TDm1::dmDenLuYanZen(const QString& UserName, const QString& UserPass, QStri
         if (result)
             user.FromOle(answer.YhOle);
     } catch (const std::exception& e) {
-        ShowErrorBox(QStringLiteral("取结果集失败！"), textOf(e), AppInfo.LogFile, 201104061657);
+        errorBox(QStringLiteral("取结果集失败！"), textOf(e), 201104061657);
         return false;
     }
     ReStr = answer.ReStr;
     if (result) {
         fClientID = answer.Id;
-        CurrentUser = user;
+        m_session.CurrentUser = user;
         if (!StartCmdThread())
             ShowInfoBox(QStringLiteral("数据同步组件启动失败！但不影响正常使用！"));
     }
@@ -534,7 +541,7 @@ bool TDm1::dmGetUserNameList(QString& XmlData)
 {
     Variant in;
     try {
-        in = TsmGetYhLb_InToOle({ZtInfo.DirName});
+        in = TsmGetYhLb_InToOle({m_session.ZtInfo.DirName});
     } catch (const std::exception& e) {
         ShowInfoBox(QStringLiteral("数据转换失败！") + textOf(e));
         return false;
@@ -551,7 +558,7 @@ bool TDm1::dmGetUserNameList(QString& XmlData)
         return result;
     } catch (const std::exception& e) {
         con.Release();
-        ShowErrorBox(NetworkError, textOf(e), AppInfo.LogFile, 201104061607);
+        errorBox(NetworkError, textOf(e), 201104061607);
         return false;
     }
 }
@@ -564,7 +571,7 @@ bool TDm1::dmGetZtList(QString& XmlData)
         XmlData = TsmGetZtLst_OutFromOle(out).ZtLst;
         return result;
     } catch (const std::exception& e) {
-        ShowErrorBox(NetworkError, textOf(e), AppInfo.LogFile, 201104061607);
+        errorBox(NetworkError, textOf(e), 201104061607);
         return false;
     }
 }
@@ -578,14 +585,14 @@ bool TDm1::dmDbCheck()
     }
     try {
         QString message;
-        const bool result = con.SM().smDbCheck(ZtInfo.DirName, message);
+        const bool result = con.SM().smDbCheck(m_session.ZtInfo.DirName, message);
         con.Release();
         if (!result)
             ShowInfoBox(message);
         return result;
     } catch (const std::exception& e) {
         con.Release();
-        ShowErrorBox(NetworkError, textOf(e), AppInfo.LogFile, 201104061655);
+        errorBox(NetworkError, textOf(e), 201104061655);
         return false;
     }
 }
@@ -617,14 +624,14 @@ bool TDm1::dispatchFirstCommand()
 
     switch (cmd.MessageID) {
     case CmdId::PermissionsChanged:
-        if (paramText(cmd.Par1) == CurrentUser.Name)
-            CurrentUser.QuanXian = paramText(cmd.Par2);
+        if (paramText(cmd.Par1) == m_session.CurrentUser.Name)
+            m_session.CurrentUser.QuanXian = paramText(cmd.Par2);
         break;
     case CmdId::SettingsChanged:
         ReloadXtszFromCmd(cmd.NeiRon);
         break;
     case CmdId::OperatorLoggedIn:
-        if (paramText(cmd.Par1) == CurrentUser.Name && paramText(cmd.Par2) != fClientID) {
+        if (paramText(cmd.Par1) == m_session.CurrentUser.Name && paramText(cmd.Par2) != fClientID) {
             ShowInfoBox(QStringLiteral("当前操作员已在其他位置登录！"));
             if (!reconnectOrClose())
                 return false;
@@ -639,7 +646,7 @@ bool TDm1::dispatchFirstCommand()
         break;
     }
 
-    CmdReceivers::ForEach([&cmd](ICmdReceiver& form) {
+    CmdReceivers::ForEach([this, &cmd](ICmdReceiver& form) {
         try {
             form.ExecuteCmd(cmd);
         } catch (const std::exception& e) {
@@ -656,7 +663,7 @@ bool TDm1::reconnectOrClose()
 {
     if (dmConToServer() && ShowLoginAgain())
         return true;
-    NeedCloseConfirm = false;
+    m_session.NeedCloseConfirm = false;
     m_windows.CloseMainWindow();
     return false;
 }
@@ -678,7 +685,7 @@ bool TDm1::ReloadXtszFromCmd(const Variant& NeiRon)
         if (set.isEmpty())
             return true;
         set.first();
-        TXtszInfo x = XtszInfo;
+        TXtszInfo x = m_session.XtszInfo;
         x.DanJiaXiaoSu = int(set.fieldByName(QStringLiteral("djxsw")).asInteger());
         x.JinEXiaoSu = int(set.fieldByName(QStringLiteral("jexsw")).asInteger());
         x.SuLiangXiaoSu = int(set.fieldByName(QStringLiteral("slxsw")).asInteger());
@@ -690,7 +697,7 @@ bool TDm1::ReloadXtszFromCmd(const Variant& NeiRon)
         x.YouBian = set.fieldByName(QStringLiteral("yb")).asString();
         x.WangZan = set.fieldByName(QStringLiteral("wz")).asString();
         x.YouJian = set.fieldByName(QStringLiteral("yj")).asString();
-        XtszInfo = x;
+        m_session.XtszInfo = x;
         return true;
     } catch (const std::exception&) {
         return false;

@@ -9,9 +9,11 @@
 // log entry or ReStr, as each wrapper says); no exception leaves a wrapper.
 //
 // Wrappers read the account-set folder (ZtInfo.DirName), the operator (CurrentUser) and the log
-// file (AppInfo.LogFile) from the session's globals. Everything here runs on the main thread;
-// only the notice queue is shared with the notice thread.
+// file (AppInfo.LogFile) from the session, the program's globals unless a test gives the
+// module a session of its own. Everything here runs on the main thread; only the notice queue
+// is shared with the notice thread.
 
+#include "client/core/ClientGlobals.h"
 #include "client/core/CmdThread.h"
 #include "client/core/ClientSettings.h"
 #include "client/core/Dm1Windows.h"
@@ -39,9 +41,10 @@ public:
     static constexpr int FirstDispatchMs = 1000;  // the first dispatcher tick after creation
     static constexpr int DispatchPauseMs = 300;   // between the end of a tick and the next
 
-    // Starts the dispatcher timer. The connector, the windows and the settings' owner must
-    // outlive the module. NeedCloseConfirm becomes true.
-    TDm1(TServerConnector& connector, IDm1Windows& windows, const TDm1Settings& settings, QObject* parent = nullptr);
+    // Starts the dispatcher timer. The connector, the windows and the session must outlive the
+    // module. The session's NeedCloseConfirm becomes true.
+    TDm1(TServerConnector& connector, IDm1Windows& windows, const TDm1Settings& settings,
+         TClientSession& session = ProgramSession, QObject* parent = nullptr);
     ~TDm1() override;
 
     const bool IsWangLuo = true;  // network edition; forms hide local-only functions
@@ -122,6 +125,9 @@ private:
     // its message.
     bool finishWrite(bool result, const QString& answerReStr, const TCommandInfo& answerCmd, QString& ReStr);
 
+    void log(const QString& detail, int64_t code) const;
+    void errorBox(const QString& msg, const QString& detail, int64_t code) const;
+
     // One dispatcher step; false when the program is to close.
     bool dispatchFirstCommand();
     // Connection and login dialogs again after a lost connection; when either is cancelled the
@@ -131,6 +137,7 @@ private:
     TServerConnector& m_connector;
     IDm1Windows& m_windows;
     TDm1Settings m_settings;
+    TClientSession& m_session;
 
     TCommandList fCmdList;  // before the thread that fills it
     std::unique_ptr<TServerConnection> SqlCon1;
