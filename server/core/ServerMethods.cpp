@@ -13,6 +13,7 @@
 #include "platform/fb/Statement.h"
 #include "platform/rpc/Server.h"
 #include "server/core/DbVerUpdate.h"
+#include "server/core/DocumentMethods.h"
 #include "server/core/LoginCheck.h"
 #include "server/core/ServerLog.h"
 
@@ -41,6 +42,9 @@ const QString OperatorListSql = QStringLiteral("Select ygxm from ygzl where kdl 
 const QString AccountSetListSql = QStringLiteral("select * from ZTLB order by jlrq asc");
 
 constexpr fb::TransactionOptions ReadOnly{fb::Isolation::ReadCommitted, true};
+// The query methods select from report procedures too, and the operating-profit procedure
+// rewrites goods columns while it is selected, so their selects need a writable transaction.
+constexpr fb::TransactionOptions QueryTransaction{fb::Isolation::ReadCommitted, false};
 
 [[noreturn]] void badRecord(const char* record, const QString& problem)
 {
@@ -393,7 +397,7 @@ bool TServerMethods1::runQueries(const Variant& varIn, Variant& varOut, bool pac
         out.JgData = Variant::array(statements.size());
         QString current;
         try {
-            fb::Transaction tr = con.db().startTransaction(ReadOnly);
+            fb::Transaction tr = con.db().startTransaction(QueryTransaction);
             for (qsizetype i = 0; i < statements.size(); ++i) {
                 current = statements[i];
                 out.JgData[i] = packed ? Variant::fromBytes(selectCborPacket(tr, current))
@@ -556,4 +560,5 @@ void BindServerMethods(rpc::Server& server, TServerMethods1& methods)
     bind("smDbCheck", [](TServerMethods1& m, const Variant& in, Variant& out) { return Variant::fromBool(m.smDbCheck(in, out)); });
     bind("smGetV", [](TServerMethods1& m, const Variant&, Variant&) { return Variant::fromInt64(m.smGetV()); });
     bind("smGetFileStream", [](TServerMethods1& m, const Variant&, Variant&) { return Variant::fromBytes(m.smGetFileStream()); });
+    BindDocumentMethods(server, methods);  // smDjbcA, smDjbcU, smDjSh, smDjSc
 }
