@@ -7,6 +7,8 @@
 #include "client/core/tests/ScriptedServer.h"
 #include "common/CmdIds.h"
 #include "common/Digest.h"
+#include "platform/dataset/CborPacket.h"
+#include "platform/dataset/XmlPacket.h"
 #include "platform/ui/RecordingMessagePresenter.h"
 #include "server/core/tests/ServerFixture.h"
 #include "tests/support/TestSupport.h"
@@ -189,6 +191,48 @@ TEST_F(ServerLoopbackTest, AServerThatGoesAwaySendsBothClientsBackToTheConnectio
         shown << m.text.left(11);
     EXPECT_EQ(shown, (QStringList{QStringLiteral("到服务器的连接被断开！"), QStringLiteral("到服务器的连接被断开！"),
                                   QStringLiteral("连接到服务器失败！请确")}));
+}
+
+// The calls of the start-up chain and of the forms, as the real server answers them.
+TEST_F(ServerLoopbackTest, TheWrappersUnderstandTheServersAnswers)
+{
+    TDm1& dm = *second->dm;  // 李四: goods rights only
+    dm.DispatchTimer().stop();
+
+    QString xml;
+    ASSERT_TRUE(dm.dmGetZtList(xml));
+    EXPECT_TRUE(xml.contains(QStringLiteral("一号账套")));
+    EXPECT_TRUE(dm.dmDbCheck());
+    ASSERT_TRUE(dm.dmGetUserNameList(xml));
+    EXPECT_TRUE(xml.contains(QStringLiteral("张三")));
+    EXPECT_FALSE(xml.contains(QStringLiteral("王五")));  // not an operator
+    EXPECT_EQ(second->session.CurrentUser.ID, QStringLiteral("E2"));  // as the server holds it
+
+    const Variant sql = Variant::arrayOf({QStringLiteral("select lbmc from spfl"), QStringLiteral("select * from xtsz")});
+    Variant data;
+    ASSERT_TRUE(dm.dmGetSj2(sql, data, 2));
+    ASSERT_EQ(data.size(), 2);
+    ds::DataSet set;
+    QString error;
+    EXPECT_TRUE(ds::loadXmlPacket(set, data.at(1).toString(), &error)) << error.toStdString();
+    ASSERT_TRUE(dm.dmGetSj1(sql, data, 2));
+    EXPECT_TRUE(ds::loadCborPacket(set, data.at(0).toBytes(), &error)) << error.toStdString();
+
+    EXPECT_FALSE(dm.dmGetNewBianHao(QStringLiteral("xsdzbst")).isEmpty());
+
+    // Refused: the server names the right that is missing.
+    EXPECT_FALSE(dm.dmGetSj2(sql, data, 100));
+    ASSERT_EQ(presenter.messages().size(), 1u);
+    EXPECT_TRUE(presenter.messages()[0].text.startsWith(QStringLiteral("数据查询失败！")));
+    EXPECT_TRUE(presenter.messages()[0].text.contains(QStringLiteral("应收单据结算对账")));
+
+    // Deleting a document that is not there succeeds and still announces the deletion.
+    QString reStr;
+    const TCommandInfo deleted{CmdId::RecordDeleted, Variant(QStringLiteral("xsdzbst")), Variant(QStringLiteral("L1")),
+                               Variant(), 3};
+    ASSERT_TRUE(first->dm->dmDjSc(18, reStr, deleted, QStringLiteral("xsdzb"), QStringLiteral("L1"))) << reStr.toStdString();
+    EXPECT_EQ(first->queued(CmdId::RecordDeleted), 1);
+    ASSERT_TRUE(stocktest::waitUntil([&] { return second->queued(CmdId::RecordDeleted) == 1; }));
 }
 
 }  // namespace
