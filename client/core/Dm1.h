@@ -94,7 +94,9 @@ public:
     bool dmDbCheck();
 
     // --- notices ---
-    // The dispatcher tick: handles the oldest queued notice (see Dm1.cpp).
+    // The dispatcher tick: takes the oldest queued notice, acts on the ids that concern the
+    // session itself (rights, settings, a login elsewhere, a lost connection), then hands it to
+    // every open form. The next tick comes DispatchPauseMs after this one has ended.
     void tmr1Timer();
     // System settings from NeiRon[0], the XML of the xtsz row; false when it cannot be read.
     bool ReloadXtszFromCmd(const Variant& NeiRon);
