@@ -160,8 +160,11 @@ Template listTemplate()
 TEST(Pagination, AThousandRowsFlowOverPagesInOrder)
 {
     const Documents data({{QStringLiteral("A"), 1000}});
+    Template t = listTemplate();
+    // Aggregates in the page footer run over the rows of that page.
+    t.pages[0].pageFooter->objects.append(text(QStringLiteral("本页 [COUNT(Lines)] 行，小计 [SUM(从表.金额, Lines)]"), QRectF(100, 2, 90, 5)));
     Report r;
-    r.setTemplate(listTemplate());
+    r.setTemplate(t);
     data.offerTo(r);
     const auto report = prepared(r);
     ASSERT_TRUE(report);
@@ -181,14 +184,17 @@ TEST(Pagination, AThousandRowsFlowOverPagesInOrder)
             if (item.rect.left() == 10 && item.rect.width() == 20 && item.rect.height() == 5) {
                 EXPECT_EQ(item.text, QString::number(expectedLine++)) << "page " << p + 1;
             }
-        EXPECT_EQ(t.last(), QStringLiteral("第%1页/共%2页").arg(p + 1).arg(report->pageCount()));
+        EXPECT_EQ(t.value(t.size() - 2), QStringLiteral("第%1页/共%2页").arg(p + 1).arg(report->pageCount()));
+        // Amounts are i + 0.25 for row i: the rows of page p + 1 are 50p + 1 to 50p + 50.
+        const Currency subtotal = p < 20 ? Currency::fromRaw((50 * 50 * p + 1275) * 10000 + 50 * 2500) : Currency();
+        EXPECT_EQ(t.last(), QStringLiteral("本页 %1 行，小计 %2").arg(p < 20 ? 50 : 0).arg(subtotal.toSqlText())) << "page " << p + 1;
     }
     EXPECT_EQ(expectedLine, 1001);
     Currency total;
     for (const auto& [doc, amount] : data.totals)
         total += amount;
     EXPECT_EQ(pageOf(*report, QStringLiteral("1000 行，合计 %1").arg(total.toSqlText())), 21);
-    EXPECT_EQ(texts(report->pages[20]).size(), 3);
+    EXPECT_EQ(texts(report->pages[20]).size(), 4);
     expectNothingBelowTheFooter(*report);
 }
 
