@@ -18,9 +18,9 @@
 namespace {
 
 // SIGTERM and SIGINT end the program as a close would, without the question: the handler only
-// writes to a socket pair, and the window closes when the event loop reads from it. Installed
-// before the window's first show loads the database engine, which keeps this handler in the
-// chain when it adds its own.
+// writes to a socket pair, and the window closes when the event loop reads from it. The
+// database engine, loaded by the window's first show, sets handlers of its own that shut the
+// engine down at once, under the window's open connections; installed after it, ours replace them.
 int signalSockets[2] = {-1, -1};
 
 void onTerminate(int)
@@ -82,9 +82,9 @@ int main(int argc, char* argv[])
         return instance.askFirstToShow() ? 0 : 1;
 
     TFrmZck_JxcS_201312071006 window(home);
-    closeOnTerminate(app, window);
     QObject::connect(&instance, &TSingleInstance::showRequested, &window,
                      &TFrmZck_JxcS_201312071006::ShiXianShi);
     window.show();
+    closeOnTerminate(app, window);
     return app.exec();
 }
