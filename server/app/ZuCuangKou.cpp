@@ -23,6 +23,8 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QHeaderView>
+#include <QTableView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -330,6 +332,8 @@ QWidget* TFrmZck_JxcS_201312071006::buildAccountSetPage()
     dataGrid->setObjectName(QStringLiteral("DbGrdEh1"));
     dataGrid->setColumns(gridColumns(m_cols));
     dataGrid->setDataSet(&m_listRows);
+    // The last column takes the rest of the width, so the creation time shows whole.
+    dataGrid->view()->horizontalHeader()->setStretchLastSection(true);
     DbGrdEh1 = dataGrid;
 
     auto* layout = new QVBoxLayout(page);

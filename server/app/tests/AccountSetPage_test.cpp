@@ -281,6 +281,7 @@ TEST_F(AccountSetPageTest, DeleteLeavesEverythingWhenTheListNamesNoPlainFolder)
 
 TEST_F(AccountSetPageTest, BackupAndRestoreGiveBackTheSameContents)
 {
+    const QString workingFolder = QDir::currentPath();
     TFrmZck_JxcS_201312071006& w = open();
     ASSERT_EQ(create({QStringLiteral("备份测试"), QStringLiteral("zt05"), QString()}), QStringList{QStringLiteral("创建成功！")});
     const QString database = databaseOf(QStringLiteral("zt05"));
@@ -330,6 +331,7 @@ TEST_F(AccountSetPageTest, BackupAndRestoreGiveBackTheSameContents)
                                                  QStringLiteral("账套数据恢复成功！")}));
     EXPECT_EQ(contentsOf(database), original);
     EXPECT_FALSE(QFile::exists(database + QStringLiteral(".restoring")));
+    EXPECT_EQ(QDir::currentPath(), workingFolder);  // the server never changes it
 }
 
 TEST_F(AccountSetPageTest, FailedRestoreLeavesTheDatabaseAndFailedBackupTheOldFile)

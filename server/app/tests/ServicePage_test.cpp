@@ -2,6 +2,7 @@
 // the port dialog, a port that another program holds, closing, the tray menu, a second start,
 // and the address display against a loopback page.
 
+#include "common/Aes.h"
 #include "common/IniHelpers.h"
 #include "server/app/SingleInstance.h"
 #include "server/app/tests/WindowFixture.h"
@@ -234,6 +235,58 @@ TEST_F(ServerWindowTest, AddressDisplayFollowsThePage)
             << shown << " but " << w.lbl8->text().toStdString();
     }
     EXPECT_TRUE(boxTexts().isEmpty());
+}
+
+TEST_F(ServerWindowTest, AddressReportIsJudgedByTheNameServiceAnswer)
+{
+    writeIni(QStringLiteral("DataPort=%1\nPublicAddressUrl=%2\nNameServiceUrl=%3\nChkYuMinChecked=1\n"
+                            "EdtSuZiZangHaoTxt=1001\nEdtSuZiZangHaoMiMaTxt=pw\n")
+                 .arg(port).arg(web.url(QStringLiteral("/ip")), web.baseUrl()));
+    const QString answerPage = QStringLiteral("/qvyumin/UpdateIP.asp");
+    web.setPage(answerPage, "JieGuo:3EndDate:2026-06-30");
+    TFrmZck_JxcS_201312071006& w = open();
+    ASSERT_TRUE(stocktest::waitUntil([&] { return w.lblErrorTip->text() == QStringLiteral("账号有效期至：2026-06-30"); }));
+    EXPECT_TRUE(w.ChkYuMin->isChecked());
+    const QString request = web.requests().last();
+    ASSERT_TRUE(request.startsWith(answerPage + QStringLiteral("?url=")));
+    EXPECT_EQ(TAes().DecryptString(request.mid(answerPage.size() + 5), QStringLiteral("QmRbtLvN"), 128),
+              QStringLiteral("userid=1001&userpass=pw&newIp=203.0.113.9"));
+
+    const std::pair<const char*, const char*> answers[] = {
+        {"JieGuo:0", "账号不存在！"}, {"JieGuo:1", "密码错误！"}, {"JieGuo:2", "服务到期！"}, {nullptr, "服务器故障！"},
+    };
+    for (const auto& [answer, shown] : answers) {
+        if (answer)
+            web.setPage(answerPage, answer);
+        else
+            web.removePage(answerPage);
+        w.lblErrorTip->clear();
+        w.ChkYuMin->setChecked(true);
+        w.GetIp();
+        EXPECT_TRUE(stocktest::waitUntil([&] { return w.lblErrorTip->text() == QString::fromUtf8(shown); })) << shown;
+        EXPECT_FALSE(w.ChkYuMin->isChecked()) << shown;
+    }
+    QFile log(setPath() + QStringLiteral("Log.txt"));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QString logText = QString::fromUtf8(log.readAll());
+    EXPECT_TRUE(logText.contains(QStringLiteral("错误号：201108191005")));  // the request failed
+    EXPECT_TRUE(logText.contains(QStringLiteral("错误号：201108201034")));  // an answer without a marker
+    EXPECT_FALSE(logText.contains(QStringLiteral("pw")));
+    EXPECT_TRUE(boxTexts().isEmpty());
+}
+
+TEST_F(ServerWindowTest, AddressReportNeedsAccountAndPassword)
+{
+    writeIni(QStringLiteral("DataPort=%1\nChkYuMinChecked=1\nEdtSuZiZangHaoTxt=1001\n").arg(port));
+    TFrmZck_JxcS_201312071006& w = open();
+    EXPECT_FALSE(w.ChkYuMin->isChecked());  // switched off without a word at the first show
+    EXPECT_TRUE(boxTexts().isEmpty());
+
+    w.EdtSuZiZangHaoMiMa->clear();
+    w.ChkYuMin->setChecked(true);
+    w.ChkYuMinClick();
+    EXPECT_FALSE(w.ChkYuMin->isChecked());
+    EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("数字账号或者密码不能为空！")});
 }
 
 } // namespace
