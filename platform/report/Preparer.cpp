@@ -486,7 +486,7 @@ private:
             PageItem item = makeItem(co, where);
             const Stretch stretch = co.source->stretch;
             if (stretch != Stretch::None) {
-                if (item.kind == ItemKind::Text) {
+                if (item.kind == ItemKind::Text && !item.text.isEmpty()) {
                     const double need = textHeight(item.text, item.style, item.rect.width());
                     if (need > item.rect.height())
                         item.rect.setHeight(need);

@@ -9,6 +9,8 @@
 //   r.functions().add({"f数字转大写金额", "function f数字转大写金额(xx: extended): string;", ...});
 //   const report::PrepareResult result = r.prepare();
 //   preview->setReport(result.report);
+//
+// Texts are measured with fonts, so preparing needs a QGuiApplication; it runs on its thread.
 
 #include "platform/report/Functions.h"
 #include "platform/report/Preparer.h"

@@ -58,6 +58,7 @@ public:
             if (v < 1 || v > TemplateFormatVersion)
                 fail(QStringLiteral("Template format version %1 is not supported (this program reads version %2)").arg(version).arg(TemplateFormatVersion));
             t.name = a.text("name");
+            a.finish();
         }
         while (nextChild()) {
             if (m_xml.name() != QLatin1String("page"))
@@ -83,10 +84,10 @@ private:
     class Attributes {
     public:
         explicit Attributes(Reader& r) : m_reader(r), m_attrs(r.m_xml.attributes()) {}
-        ~Attributes() noexcept(false)
+
+        // Refuses any attribute that was not read.
+        void finish()
         {
-            if (std::uncaught_exceptions())
-                return;
             for (const auto& attr : m_attrs)
                 if (!m_used.contains(attr.name().toString()))
                     m_reader.fail(QStringLiteral("Unknown attribute '%1' on <%2>").arg(attr.name().toString(), m_reader.m_xml.name().toString()));
@@ -193,6 +194,7 @@ private:
             p.setup.marginTop = a.number("marginTop", 10);
             p.setup.marginRight = a.number("marginRight", 10);
             p.setup.marginBottom = a.number("marginBottom", 10);
+            a.finish();
         }
         if (p.setup.printableWidth() < 1 || p.setup.printableHeight() < 1)
             fail(QStringLiteral("The margins leave no printable area"));
@@ -237,6 +239,7 @@ private:
         {
             Attributes a(*this);
             readBandAttributes(a, b);
+            a.finish();
         }
         while (nextChild())
             b.objects.append(readObject());
@@ -267,6 +270,7 @@ private:
                     fail(QStringLiteral("A link is written detailField=masterField"));
                 s.links.append({sides[0].trimmed(), sides[1].trimmed()});
             }
+            a.finish();
         }
         if (s.dataSet.isEmpty())
             fail(QStringLiteral("A data band needs a dataSet"));
@@ -302,6 +306,7 @@ private:
             Attributes a(*this);
             g.condition = a.text("condition");
             g.keepTogether = a.flag("keepTogether", false);
+            a.finish();
         }
         if (g.condition.trimmed().isEmpty())
             fail(QStringLiteral("A group needs a condition"));
@@ -374,6 +379,7 @@ private:
                 o.vAlign = a.choice("valign", VAlign::Center, vAligns);
                 o.wordWrap = a.flag("wordWrap", false);
                 o.displayFormat = a.text("format");
+                a.finish();
             }
             o.text = m_xml.readElementText(QXmlStreamReader::ErrorOnUnexpectedElement);
         } else if (name == QLatin1String("line")) {
@@ -384,6 +390,7 @@ private:
                 o.rect = QRectF(QPointF(a.number("x1", 0), a.number("y1", 0)), QPointF(a.number("x2", 0), a.number("y2", 0)));
                 o.lineWidth = a.number("lineWidth", 0.2, 0, 10);
                 o.lineColor = a.color("color", Qt::black);
+                a.finish();
             }
             if (nextChild())
                 unexpected();
@@ -396,6 +403,7 @@ private:
                 o.lineWidth = a.number("lineWidth", 0.2, 0, 10);
                 o.lineColor = a.color("color", Qt::black);
                 o.fill = a.color("fill", QColor());
+                a.finish();
             }
             if (nextChild())
                 unexpected();
@@ -407,6 +415,7 @@ private:
                 readCommon(a, o);
                 o.imageSource = a.text("source");
                 o.keepAspect = a.flag("keepAspect", true);
+                a.finish();
             }
             const QString data = m_xml.readElementText(QXmlStreamReader::ErrorOnUnexpectedElement);
             const auto decoded = QByteArray::fromBase64Encoding(data.toLatin1(), QByteArray::AbortOnBase64DecodingErrors | QByteArray::IgnoreBase64DecodingErrors);

@@ -3,6 +3,7 @@
 
 #include "platform/report/tests/ReportTestSupport.h"
 
+#include <random>
 #include <gtest/gtest.h>
 
 using namespace reporttest;
@@ -188,6 +189,34 @@ TEST_F(ExpressionTest, ExpressionsAreBoundedAndFunctionsCannotBreakOut)
     r.functions().add(recording);
     EXPECT_EQ(evaluate(QStringLiteral("[fRecord(主表.je, 'x', 2 * 3)]")).text, QStringLiteral("ok"));
     EXPECT_EQ(seen, (QList<FieldValue>{money("358.75"), QStringLiteral("x"), int64_t(6)}));
+}
+
+} // namespace
+
+namespace {
+
+// Expressions put together from random tokens: each one either prepares or is refused with a
+// message; none crashes, hangs or throws out of the preparation.
+TEST_F(ExpressionTest, RandomExpressionsEndInAResult)
+{
+    const char* const tokens[] = {"主表.je", "从表.sl", "主表.djbh", "主表.rq", "1", "0", "2.5", "'x'", "null", "true", "+", "-", "*", "/",
+                                  "=", "<>", "<", ">=", "and", "or", "not", "(", ")", ",", "IIF(", "SUM(", "COUNT(", "MIN(", "MAX(",
+                                  "FORMATNUMBER(", "FORMATDATE(", "f数字转大写金额(", "fX(", "Lines", "PAGE", "LINE", "DATE", "'0.00'", "["};
+    std::mt19937 random(7);  // fixed: the same expressions on every run
+    int prepared = 0;
+    for (int i = 0; i < 1500; ++i) {
+        QString expression;
+        const int length = 1 + int(random() % 12);
+        for (int k = 0; k < length; ++k)
+            expression += QString::fromUtf8(tokens[random() % std::size(tokens)]) + u' ';
+        const Evaluated e = evaluate(u'[' + expression + u']');
+        EXPECT_TRUE(e.error.isEmpty() != e.text.isNull() || e.error.isEmpty()) << expression.toStdString();
+        if (e.error.isEmpty())
+            ++prepared;
+        else
+            EXPECT_TRUE(e.error.startsWith(QStringLiteral("Report title, object 1: "))) << e.error.toStdString();
+    }
+    EXPECT_GT(prepared, 50);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "platform/report/tests/ReportTestSupport.h"
 
 #include <QBuffer>
+#include <random>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -223,6 +224,46 @@ TEST(TemplateFormat, ARefusedFileLeavesTheLoadedTemplate)
     EXPECT_FALSE(r.loadFromFile(huge, &error));
     EXPECT_TRUE(error.contains(QStringLiteral("larger than"))) << error.toStdString();
     EXPECT_EQ(r.layout(), before);
+}
+
+} // namespace
+
+namespace {
+
+// Damaged copies of a real template (bytes flipped, cut, doubled, brackets and quotes put in)
+// are read and, when they still read, prepared: every one ends in a result, none in a crash.
+TEST(TemplateFormat, DamagedTemplatesEndInAResult)
+{
+    QFile file(QStringLiteral(STOCK_TEST_DATA "/master_detail.fr3"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray original = file.readAll();
+    Invoice invoice(12);
+    std::mt19937 random(20240301);  // fixed: the same damage on every run
+    const char inserts[] = {'<', '>', '[', ']', '"', '\'', '&', '0', '9', '-', '.', '(', ')', ' '};
+    int read = 0;
+    for (int i = 0; i < 400; ++i) {
+        QByteArray damaged = original;
+        const int edits = 1 + int(random() % 2);
+        for (int e = 0; e < edits && !damaged.isEmpty(); ++e) {
+            const qsizetype at = qsizetype(random() % quint32(damaged.size()));
+            switch (random() % 6) {
+            case 0: damaged[at] = char(random() % 256); break;
+            case 1: damaged.remove(at, qsizetype(1 + random() % 3)); break;
+            case 2: damaged.insert(at, damaged.mid(at, qsizetype(random() % 200))); break;
+            default: damaged[at] = inserts[random() % sizeof inserts]; break;
+            }
+        }
+        Report r;
+        if (!r.loadFromData(damaged))
+            continue;
+        ++read;
+        invoice.offerTo(r);
+        r.setDataSet(QStringLiteral("主表"), invoice.header.get(), {{"djbh", "单据编号"}, {"wldw", "往来单位"}, {"rq", "日期"}});
+        r.setDataSet(QStringLiteral("从表"), invoice.lines.get(), {{"pm", "品名"}, {"sl", "数量"}, {"je", "金额"}});
+        const PrepareResult result = r.prepare();
+        EXPECT_TRUE(result.ok() || !result.error.isEmpty());
+    }
+    EXPECT_GT(read, 20) << read;  // the damage does not only ever break the XML
 }
 
 } // namespace
