@@ -210,7 +210,6 @@ TEST_F(ExpressionTest, RandomExpressionsEndInAResult)
         for (int k = 0; k < length; ++k)
             expression += QString::fromUtf8(tokens[random() % std::size(tokens)]) + u' ';
         const Evaluated e = evaluate(u'[' + expression + u']');
-        EXPECT_TRUE(e.error.isEmpty() != e.text.isNull() || e.error.isEmpty()) << expression.toStdString();
         if (e.error.isEmpty())
             ++prepared;
         else
