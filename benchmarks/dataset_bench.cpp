@@ -115,14 +115,19 @@ int main()
             }
         }
 
+        // Like the built table above, each loaded data set is freed after its run's timing.
         int parsedRows = 0;
-        const double parseMs = bestMs([&] {
+        double parseMs = 1e300;
+        for (int r = 0; r < Runs; ++r) {
             ds::DataSet set;
             QString error;
+            QElapsedTimer timer;
+            timer.start();
             if (!ds::loadXmlPacket(set, packet, &error))
                 std::fprintf(stderr, "%s\n", qPrintable(error));
+            parseMs = std::min(parseMs, timer.nsecsElapsed() / 1e6);
             parsedRows = set.recordCount();
-        });
+        }
 
         std::printf("%d rows x 20 columns (%zu non-NULL values), XML packet of %.1f MB\n", Rows, cells,
                     packet.toUtf8().size() / 1e6);

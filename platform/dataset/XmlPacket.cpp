@@ -1,42 +1,32 @@
 #include "platform/dataset/XmlPacket.h"
 
 #include "platform/dataset/ValueText.h"
+#include "platform/dataset/XmlScanner.h"
 
 #include <QHash>
 #include <QSet>
-#include <QXmlStreamReader>
+#include <QStringDecoder>
+#include <QStringEncoder>
+#include <string_view>
+#include <unordered_map>
 
 namespace ds {
 namespace {
 
-const QString RowStateAttribute = QStringLiteral("RowState");
+// The attribute other writers give a ROW for its change state; it is no field.
+constexpr char RowStateAttribute[] = "RowState";
 
 // --- names -----------------------------------------------------------------------------------
-
-bool isNameStart(char32_t c)
-{
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' || (c >= 0xC0 && c <= 0xD6)
-        || (c >= 0xD8 && c <= 0xF6) || (c >= 0xF8 && c <= 0x2FF) || (c >= 0x370 && c <= 0x37D)
-        || (c >= 0x37F && c <= 0x1FFF) || (c >= 0x200C && c <= 0x200D) || (c >= 0x2070 && c <= 0x218F)
-        || (c >= 0x2C00 && c <= 0x2FEF) || (c >= 0x3001 && c <= 0xD7FF) || (c >= 0xF900 && c <= 0xFDCF)
-        || (c >= 0xFDF0 && c <= 0xFFFD) || (c >= 0x10000 && c <= 0xEFFFF);
-}
-
-bool isNameChar(char32_t c)
-{
-    return isNameStart(c) || c == '-' || c == '.' || (c >= '0' && c <= '9') || c == 0xB7
-        || (c >= 0x300 && c <= 0x36F) || (c >= 0x203F && c <= 0x2040);
-}
 
 // A field name usable as a ROW attribute: an XML name without a namespace colon, not reserved
 // by XML ("xml...") and not the row state attribute.
 bool isPlainAttributeName(const QString& name)
 {
-    if (name.isEmpty() || name.startsWith(u"xml", Qt::CaseInsensitive) || name == RowStateAttribute)
+    if (name.isEmpty() || name.startsWith(u"xml", Qt::CaseInsensitive) || name == QLatin1StringView(RowStateAttribute))
         return false;
     const QList<uint> codes = name.toUcs4();
     for (qsizetype i = 0; i < codes.size(); ++i) {
-        if (!(i == 0 ? isNameStart(codes[i]) : isNameChar(codes[i])))
+        if (!(i == 0 ? isXmlNameStart(codes[i]) : isXmlNameChar(codes[i])))
             return false;
     }
     return true;
@@ -61,7 +51,7 @@ QStringList attributeNames(const QList<Field>& fields)
         QString base;
         const QList<uint> codes = f.name.toUcs4();
         for (qsizetype i = 0; i < codes.size(); ++i)
-            base += isNameChar(codes[i]) ? QString::fromUcs4(reinterpret_cast<const char32_t*>(&codes[i]), 1) : QStringLiteral("_");
+            base += isXmlNameChar(codes[i]) ? QString::fromUcs4(reinterpret_cast<const char32_t*>(&codes[i]), 1) : QStringLiteral("_");
         if (!isPlainAttributeName(base))
             base.prepend(QStringLiteral("_"));
         QString candidate = base;
@@ -258,22 +248,29 @@ QTime parseTime(QStringView s)
     return QTime(*h, *m, *sec, ms);
 }
 
-std::optional<QByteArray> parseBase64(QStringView s)
+// Text from UTF-8, a leading U+FEFF kept: QString::fromUtf8 takes it for a byte order mark and
+// drops it.
+QString textOf(QByteArrayView utf8)
 {
-    for (QChar c : s) {
-        if (c.unicode() > 0x7F)
-            return std::nullopt;
-    }
-    auto decoded = QByteArray::fromBase64Encoding(s.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+    if (!utf8.startsWith("\xEF\xBB\xBF"))
+        return QString::fromUtf8(utf8);
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    return decoder(utf8);
+}
+
+std::optional<QByteArray> parseBase64(QByteArrayView s)
+{
+    // Any byte outside the base64 alphabet, non-ASCII ones included, aborts the decoding.
+    auto decoded = QByteArray::fromBase64Encoding(s.toByteArray(), QByteArray::AbortOnBase64DecodingErrors);
     if (!decoded)
         return std::nullopt;
     return *decoded;
 }
 
-std::optional<FieldValue> parseValue(QStringView s, const Field& field)
+// Numbers, dates, times and booleans from their ASCII text.
+std::optional<FieldValue> parseScalar(QStringView s, const Field& field)
 {
     switch (field.type) {
-    case FieldType::String: return FieldValue(s.toString());
     case FieldType::Integer:
         if (auto i = parseStrictInteger(s); i && fitsIntegerSize(*i, field.size))
             return FieldValue(*i);
@@ -309,23 +306,78 @@ std::optional<FieldValue> parseValue(QStringView s, const Field& field)
         if (s.compare(u"FALSE", Qt::CaseInsensitive) == 0)
             return FieldValue(false);
         return std::nullopt;
+    case FieldType::String:
     case FieldType::Text:
-        if (auto bytes = parseBase64(s))
-            return FieldValue(QString::fromUtf8(*bytes));
-        return std::nullopt;
     case FieldType::Binary:
-        if (auto bytes = parseBase64(s))
-            return FieldValue(*bytes);
-        return std::nullopt;
+        break;
     }
     return std::nullopt;
 }
 
+// A value from its text in the packet (UTF-8, references resolved) into `into`; false when the
+// text is no value of the field. Scalars are widened into `wide`, reused from value to value.
+bool parseValue(QByteArrayView text, const Field& field, std::u16string& wide, FieldValue& into)
+{
+    switch (field.type) {
+    case FieldType::String: into = textOf(text); return true;
+    case FieldType::Text:
+        if (auto bytes = parseBase64(text)) {
+            into = textOf(*bytes);
+            return true;
+        }
+        return false;
+    case FieldType::Binary:
+        if (auto bytes = parseBase64(text)) {
+            into = std::move(*bytes);
+            return true;
+        }
+        return false;
+    default: break;
+    }
+    wide.resize(size_t(text.size()));
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const auto b = uchar(text[i]);
+        if (b >= 0x80)
+            return false;  // no scalar has a character beyond ASCII
+        wide[size_t(i)] = char16_t(b);
+    }
+    std::optional<FieldValue> v = parseScalar(QStringView(wide.data(), text.size()), field);
+    if (!v)
+        return false;
+    into = std::move(*v);
+    return true;
+}
+
+bool sameBytes(QByteArrayView a, QByteArrayView b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        if (a[i] != b[i])
+            return false;
+    }
+    return true;
+}
+
+// Characters (UTF-16 code units) of well-formed UTF-8.
+qsizetype utf16Length(QByteArrayView utf8)
+{
+    qsizetype n = 0;
+    for (const char c : utf8) {
+        const auto b = uchar(c);
+        n += (b & 0xC0) != 0x80;  // a lead byte or ASCII starts a character
+        n += b >= 0xF0;           // beyond the BMP: a surrogate pair
+    }
+    return n;
+}
+
 class PacketReader {
 public:
-    PacketReader(const QString& xml, const PacketLimits& limits) : m_xml(xml), m_limits(limits)
+    using Token = XmlScanner::Token;
+
+    PacketReader(QByteArrayView utf8, XmlScanner::DeclaredEncoding declaredEncoding, const PacketLimits& limits)
+        : m_xml(utf8, declaredEncoding), m_limits(limits)
     {
-        m_xml.setNamespaceProcessing(false);
     }
 
     std::optional<Table> read()
@@ -337,202 +389,211 @@ public:
 
     QString error() const
     {
-        return QStringLiteral("Malformed data packet (line %1, column %2): %3")
-            .arg(m_xml.lineNumber()).arg(m_xml.columnNumber()).arg(m_error);
+        const auto [line, column] = m_xml.errorPosition();
+        return QStringLiteral("Malformed data packet (line %1, column %2): %3").arg(line).arg(column).arg(m_xml.errorMessage());
     }
 
 private:
-    bool fail(const QString& message)
-    {
-        if (m_error.isEmpty())
-            m_error = message;
-        return false;
-    }
+    bool fail(const QString& message) { return m_xml.fail(message); }
 
-    // The next start or end tag; text other than blanks, document type declarations and entity
-    // references are refused.
-    QXmlStreamReader::TokenType nextTag()
-    {
-        for (;;) {
-            switch (m_xml.readNext()) {
-            case QXmlStreamReader::StartElement: return QXmlStreamReader::StartElement;
-            case QXmlStreamReader::EndElement: return QXmlStreamReader::EndElement;
-            case QXmlStreamReader::Characters:
-                if (m_xml.isWhitespace())
-                    continue;
-                fail(QStringLiteral("unexpected text"));
-                return QXmlStreamReader::Invalid;
-            case QXmlStreamReader::DTD:
-                fail(QStringLiteral("document type and entity declarations are not allowed"));
-                return QXmlStreamReader::Invalid;
-            case QXmlStreamReader::EntityReference:
-                fail(QStringLiteral("entity references are not allowed"));
-                return QXmlStreamReader::Invalid;
-            case QXmlStreamReader::EndDocument:
-                fail(QStringLiteral("unexpected end of the packet"));
-                return QXmlStreamReader::Invalid;
-            case QXmlStreamReader::Invalid:
-                fail(m_xml.errorString());
-                return QXmlStreamReader::Invalid;
-            default:
-                continue;  // the XML declaration, comments, processing instructions
-            }
-        }
-    }
+    QString nameText() const { return clipped(QString::fromUtf8(m_xml.name())); }
 
-    bool expectStart(QStringView name)
+    bool expectStart(const char* name)
     {
-        if (nextTag() != QXmlStreamReader::StartElement)
-            return fail(QStringLiteral("expected <%1>").arg(name));
+        if (m_xml.next() != Token::StartElement)
+            return fail(QStringLiteral("expected <%1>").arg(QLatin1StringView(name)));
         if (m_xml.name() != name)
-            return fail(QStringLiteral("expected <%1>, found <%2>").arg(name, m_xml.name()));
+            return fail(QStringLiteral("expected <%1>, found <%2>").arg(QLatin1StringView(name), nameText()));
         return true;
     }
 
     // The end of the element `name` that was just started: it must be empty.
-    bool expectEnd(QStringView name)
+    bool expectEnd(const char* name)
     {
-        if (nextTag() != QXmlStreamReader::EndElement)
-            return fail(QStringLiteral("<%1> may not contain <%2>").arg(name, m_xml.name()));
+        if (m_xml.next() != Token::EndElement)
+            return fail(QStringLiteral("<%1> may not contain <%2>").arg(QLatin1StringView(name), nameText()));
         return true;
     }
 
     bool readPacket()
     {
-        if (!expectStart(u"DATAPACKET") || !expectStart(u"METADATA") || !expectStart(u"FIELDS"))
+        if (!expectStart("DATAPACKET") || !expectStart("METADATA") || !expectStart("FIELDS"))
             return false;
         for (;;) {
-            const auto t = nextTag();
-            if (t == QXmlStreamReader::EndElement)
+            const Token t = m_xml.next();
+            if (t == Token::EndElement)
                 break;  // </FIELDS>
-            if (t != QXmlStreamReader::StartElement)
+            if (t != Token::StartElement)
                 return false;
-            if (m_xml.name() != u"FIELD")
-                return fail(QStringLiteral("unexpected <%1> in FIELDS").arg(m_xml.name()));
-            if (!readField() || !expectEnd(u"FIELD"))
+            if (m_xml.name() != "FIELD")
+                return fail(QStringLiteral("unexpected <%1> in FIELDS").arg(nameText()));
+            if (!readField() || !expectEnd("FIELD"))
                 return false;
         }
-        auto t = nextTag();
-        if (t == QXmlStreamReader::StartElement && m_xml.name() == u"PARAMS") {
-            if (!expectEnd(u"PARAMS"))
+        Token t = m_xml.next();
+        if (t == Token::StartElement && m_xml.name() == "PARAMS") {
+            if (!expectEnd("PARAMS"))
                 return false;
-            t = nextTag();
+            t = m_xml.next();
         }
-        if (t != QXmlStreamReader::EndElement)
-            return m_error.isEmpty() ? fail(QStringLiteral("unexpected <%1> in METADATA").arg(m_xml.name())) : false;
-        t = nextTag();
-        if (t == QXmlStreamReader::StartElement) {
-            if (m_xml.name() != u"ROWDATA")
-                return fail(QStringLiteral("expected <ROWDATA>, found <%1>").arg(m_xml.name()));
+        if (t != Token::EndElement)
+            return fail(QStringLiteral("unexpected <%1> in METADATA").arg(nameText()));
+        t = m_xml.next();
+        if (t == Token::StartElement) {
+            if (m_xml.name() != "ROWDATA")
+                return fail(QStringLiteral("expected <ROWDATA>, found <%1>").arg(nameText()));
             if (!readRows())
                 return false;
-            t = nextTag();
+            t = m_xml.next();
         }
-        if (t != QXmlStreamReader::EndElement)
-            return m_error.isEmpty() ? fail(QStringLiteral("unexpected <%1> in DATAPACKET").arg(m_xml.name())) : false;
-        while (!m_xml.atEnd()) {
-            const auto rest = m_xml.readNext();
-            if (rest == QXmlStreamReader::Invalid)
-                return fail(m_xml.errorString());
-            if (rest == QXmlStreamReader::StartElement || (rest == QXmlStreamReader::Characters && !m_xml.isWhitespace()))
-                return fail(QStringLiteral("content after the packet"));
-        }
-        return true;
+        if (t != Token::EndElement)
+            return fail(QStringLiteral("unexpected <%1> in DATAPACKET").arg(nameText()));
+        return m_xml.finish();
     }
 
     bool readField()
     {
         if (m_table.fields.size() >= m_limits.maxFields)
             return fail(QStringLiteral("more than %1 fields").arg(m_limits.maxFields));
-        const QXmlStreamAttributes attrs = m_xml.attributes();
-        for (const QXmlStreamAttribute& a : attrs) {
-            if (a.value().size() > m_limits.maxValueLength)
-                return fail(QStringLiteral("attribute %1 of a FIELD is too long").arg(a.name()));
+        if (!m_xml.readAttributes(m_attributes))
+            return false;
+        std::optional<QString> attrName, fieldName, type, subType, width, decimals, required, readOnly;
+        const std::pair<const char*, std::optional<QString>*> known[] = {
+            {"attrname", &attrName}, {"fieldname", &fieldName}, {"fieldtype", &type},       {"SUBTYPE", &subType},
+            {"WIDTH", &width},       {"DECIMALS", &decimals},   {"required", &required}, {"readonly", &readOnly},
+        };
+        for (const XmlScanner::Attribute& a : m_attributes) {
+            const QString value = textOf(XmlScanner::value(a, m_buffer));
+            if (value.size() > m_limits.maxValueLength)
+                return fail(QStringLiteral("attribute %1 of a FIELD is too long").arg(clipped(QString::fromUtf8(a.name))));
+            for (const auto& [name, slot] : known) {
+                if (a.name == name)
+                    *slot = value;
+            }
         }
-        const QString attrName = attrs.value(QLatin1String("attrname")).toString();
-        const QString fieldName = attrs.hasAttribute(QLatin1String("fieldname")) ? attrs.value(QLatin1String("fieldname")).toString() : attrName;
-        if (attrName.isEmpty() || fieldName.isEmpty())
+        const QString attr = attrName.value_or(QString());
+        const QString fieldNameOrAttr = fieldName.value_or(attr);
+        if (attr.isEmpty() || fieldNameOrAttr.isEmpty())
             return fail(QStringLiteral("a FIELD without attrname"));
-        if (m_byAttr.contains(attrName) || m_byFolded.contains(fieldName.toCaseFolded()))
-            return fail(QStringLiteral("field %1 appears twice").arg(fieldName));
+        if (m_byAttr.contains(attr) || m_byFolded.contains(fieldNameOrAttr.toCaseFolded()))
+            return fail(QStringLiteral("field %1 appears twice").arg(fieldNameOrAttr));
         Field f;
-        f.name = fieldName;
-        const QString type = attrs.value(QLatin1String("fieldtype")).toString();
-        if (!applyPacketType(type, attrs.value(QLatin1String("SUBTYPE")).toString(), f))
-            return fail(QStringLiteral("field %1 has the unknown type '%2'").arg(fieldName, clipped(type)));
-        const auto number = [&](QLatin1String attribute, int& into) {
-            if (!attrs.hasAttribute(attribute))
+        f.name = fieldNameOrAttr;
+        if (!applyPacketType(type.value_or(QString()), subType.value_or(QString()), f))
+            return fail(QStringLiteral("field %1 has the unknown type '%2'").arg(f.name, clipped(type.value_or(QString()))));
+        const auto number = [&](const std::optional<QString>& text, const char* attribute, int& into) {
+            if (!text)
                 return true;
-            const auto v = parseStrictInteger(attrs.value(attribute));
+            const auto v = parseStrictInteger(*text);
             if (!v || *v < 0 || *v > 1'000'000'000)
-                return fail(QStringLiteral("field %1 has a bad %2").arg(fieldName, attribute));
+                return fail(QStringLiteral("field %1 has a bad %2").arg(f.name, QLatin1StringView(attribute)));
             into = int(*v);
             return true;
         };
-        if (f.type != FieldType::Integer && !number(QLatin1String("WIDTH"), f.size))
+        if (f.type != FieldType::Integer && !number(width, "WIDTH", f.size))
             return false;
-        if (!number(QLatin1String("DECIMALS"), f.decimals))
+        if (!number(decimals, "DECIMALS", f.decimals))
             return false;
-        f.required = attrs.value(QLatin1String("required")) == u"true";
-        f.readOnly = attrs.value(QLatin1String("readonly")) == u"true";
-        m_byAttr.insert(attrName, int(m_table.fields.size()));
-        m_byFolded.insert(fieldName.toCaseFolded());
-        m_attrNames << attrName;
+        f.required = required == u"true";
+        f.readOnly = readOnly == u"true";
+        m_byAttr.insert(attr, int(m_table.fields.size()));
+        m_byFolded.insert(f.name.toCaseFolded());
+        m_attrNames << attr.toUtf8();
         m_table.fields << f;
         return true;
     }
 
     bool readRows()
     {
-        const int fieldCount = int(m_table.fields.size());
+        const QList<Field>& fields = m_table.fields;
+        const int fieldCount = int(fields.size());
+        // ROW attribute names are matched as bytes: the next field's name first (values usually
+        // come in field order), else through the hash.
+        std::vector<QByteArrayView> names;
+        std::unordered_map<std::string_view, int> byName;
+        for (const QByteArray& name : std::as_const(m_attrNames)) {
+            byName.emplace(std::string_view(name.data(), size_t(name.size())), int(names.size()));
+            names.push_back(name);
+        }
+        // The row in which a field last had a value: a second value in the same row is refused.
+        std::vector<qsizetype> filledInRow(size_t(fieldCount), -1);
+        XmlScanner::Attribute a;
         for (;;) {
-            const auto t = nextTag();
-            if (t == QXmlStreamReader::EndElement)
+            const Token t = m_xml.next();
+            if (t == Token::EndElement)
                 return true;  // </ROWDATA>
-            if (t != QXmlStreamReader::StartElement)
+            if (t != Token::StartElement)
                 return false;
-            if (m_xml.name() != u"ROW")
-                return fail(QStringLiteral("unexpected <%1> in ROWDATA").arg(m_xml.name()));
-            if (qsizetype(m_table.rows.size()) >= m_limits.maxRows)
+            if (m_xml.name() != "ROW")
+                return fail(QStringLiteral("unexpected <%1> in ROWDATA").arg(nameText()));
+            const qsizetype rowNumber = qsizetype(m_table.rows.size());
+            if (rowNumber >= m_limits.maxRows)
                 return fail(QStringLiteral("more than %1 rows").arg(m_limits.maxRows));
             Row row(size_t(fieldCount), FieldValue(FieldNull{}));
-            int expected = 0;  // values usually come in field order: try the next field first
-            const QXmlStreamAttributes attrs = m_xml.attributes();
-            for (const QXmlStreamAttribute& a : attrs) {
-                const QStringView name = a.name();
+            int expected = 0;
+            bool rowState = false;
+            while (m_xml.nextAttribute(a)) {
                 int f = -1;
-                if (expected < fieldCount && m_attrNames[expected] == name)
+                if (expected < fieldCount && sameBytes(a.name, names[size_t(expected)])) {
                     f = expected;
-                else if (name == RowStateAttribute)
+                } else if (a.name == RowStateAttribute) {
+                    if (rowState)
+                        return fail(QStringLiteral("attribute RowState appears twice"));
+                    rowState = true;
                     continue;
-                else
-                    f = m_byAttr.value(name.toString(), -1);
+                } else if (const auto it = byName.find(std::string_view(a.name.data(), size_t(a.name.size())));
+                           it != byName.end()) {
+                    f = it->second;
+                }
                 if (f < 0)
-                    return fail(QStringLiteral("ROW has the unknown attribute %1").arg(name));
-                const QStringView text = a.value();
-                if (text.size() > m_limits.maxValueLength)
-                    return fail(QStringLiteral("the value of %1 is too long").arg(name));
-                std::optional<FieldValue> v = parseValue(text, m_table.fields[f]);
-                if (!v)
-                    return fail(QStringLiteral("'%1' is not a value of field %2 (%3)")
-                                    .arg(clipped(text), m_table.fields[f].name, packetTypeOf(m_table.fields[f]).fieldType));
-                row[size_t(f)] = std::move(*v);
+                    return fail(QStringLiteral("ROW has the unknown attribute %1").arg(clipped(QString::fromUtf8(a.name))));
+                if (filledInRow[size_t(f)] == rowNumber)
+                    return fail(QStringLiteral("attribute %1 appears twice").arg(QString::fromUtf8(a.name)));
+                filledInRow[size_t(f)] = rowNumber;
+                if (!readValue(a, fields[f], row[size_t(f)]))
+                    return false;
                 expected = f + 1;
             }
+            if (m_xml.failed())
+                return false;
             m_table.rows.push_back(std::move(row));
-            if (!expectEnd(u"ROW"))
+            if (!expectEnd("ROW"))
                 return false;
         }
     }
 
-    QXmlStreamReader m_xml;
+    bool readValue(const XmlScanner::Attribute& a, const Field& field, FieldValue& into)
+    {
+        const QByteArrayView text = XmlScanner::value(a, m_buffer);
+        // A character takes at least one byte: only a long text needs counting.
+        if (text.size() > m_limits.maxValueLength && utf16Length(text) > m_limits.maxValueLength)
+            return fail(QStringLiteral("the value of %1 is too long").arg(QString::fromUtf8(a.name)));
+        if (!parseValue(text, field, m_wide, into))
+            return fail(QStringLiteral("'%1' is not a value of field %2 (%3)")
+                            .arg(clipped(textOf(text)), field.name, packetTypeOf(field).fieldType));
+        return true;
+    }
+
+    XmlScanner m_xml;
     const PacketLimits& m_limits;
-    QString m_error;
     Table m_table;
-    QStringList m_attrNames;
+    QList<QByteArray> m_attrNames;  // UTF-8, in field order
     QHash<QString, int> m_byAttr;
     QSet<QString> m_byFolded;
+    std::vector<XmlScanner::Attribute> m_attributes;
+    std::string m_buffer;
+    std::u16string m_wide;
 };
+
+std::optional<Table> readPacket(QByteArrayView utf8, XmlScanner::DeclaredEncoding declaredEncoding, QString* error,
+                                const PacketLimits& limits)
+{
+    PacketReader reader(utf8, declaredEncoding, limits);
+    std::optional<Table> table = reader.read();
+    if (!table && error)
+        *error = reader.error();
+    return table;
+}
 
 } // namespace
 
@@ -583,11 +644,32 @@ QString writeXmlPacket(const QList<Field>& fields, const std::vector<Row>& rows)
 
 std::optional<Table> readXmlPacket(const QString& xml, QString* error, const PacketLimits& limits)
 {
-    PacketReader reader(xml, limits);
-    std::optional<Table> table = reader.read();
-    if (!table && error)
-        *error = reader.error();
-    return table;
+    QStringEncoder toUtf8(QStringEncoder::Utf8);
+    const QByteArray utf8 = toUtf8(xml);
+    if (toUtf8.hasError()) {
+        // An unpaired surrogate: the text is no Unicode at all.
+        qsizetype at = 0;
+        while (at < xml.size()) {
+            if (xml[at].isHighSurrogate() && at + 1 < xml.size() && xml[at + 1].isLowSurrogate())
+                at += 2;
+            else if (xml[at].isSurrogate())
+                break;
+            else
+                ++at;
+        }
+        if (error) {
+            const QByteArray before = xml.left(at).toUtf8();
+            const auto [line, column] = XmlScanner::lineAndColumn(before, before.size());
+            *error = QStringLiteral("Malformed data packet (line %1, column %2): an unpaired surrogate").arg(line).arg(column);
+        }
+        return std::nullopt;
+    }
+    return readPacket(utf8, XmlScanner::DeclaredEncoding::Ignored, error, limits);
+}
+
+std::optional<Table> readXmlPacketUtf8(QByteArrayView utf8, QString* error, const PacketLimits& limits)
+{
+    return readPacket(utf8, XmlScanner::DeclaredEncoding::MustBeUtf8, error, limits);
 }
 
 bool loadXmlPacket(DataSet& set, const QString& xml, QString* error, const PacketLimits& limits)

@@ -7,6 +7,7 @@
 #include "platform/dataset/DataSet.h"
 #include "platform/dataset/PacketFormat.h"
 
+#include <QByteArrayView>
 #include <QString>
 #include <optional>
 
@@ -18,8 +19,12 @@ inline QString writeXmlPacket(const DataSet& set) { return writeXmlPacket(set.fi
 
 // Reads a packet. Malformed XML, document type or entity declarations, unexpected elements or
 // attributes, unknown field types, values that do not match their field and packets beyond the
-// limits are refused: nullopt with the reason in *error.
+// limits are refused: nullopt with the reason in *error. The text is already decoded, so an
+// encoding named in its XML declaration is not looked at.
 std::optional<Table> readXmlPacket(const QString& xml, QString* error, const PacketLimits& limits = {});
+// The same from UTF-8 bytes, which may start with a byte order mark; an encoding named in the
+// XML declaration must be UTF-8.
+std::optional<Table> readXmlPacketUtf8(QByteArrayView utf8, QString* error, const PacketLimits& limits = {});
 
 // Reads a packet into the data set; on failure the data set is left as it was.
 bool loadXmlPacket(DataSet& set, const QString& xml, QString* error, const PacketLimits& limits = {});
