@@ -752,7 +752,8 @@ constexpr TPresetColumn SpCgQkTjAnSpColumns[] = {
     {.DbZdm = "ZJE", .CxXsm = "采购金额", .Sjlx = sjlxXs, .Decimals = JinEXiaoSu},
 };
 
-// Operating profit statement and stock balance report.
+// Operating profit statement and stock balance report; the latter writes the import flag of
+// every column but its first.
 constexpr TPresetColumn YyllTjColumns[] = {
     {.DbZdm = "SZLX", .CxXsm = "收支类型"},
     {.DbZdm = "SZJE", .CxXsm = "收支金额", .Sjlx = sjlxXs, .Decimals = JinEXiaoSu},
