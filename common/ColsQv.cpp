@@ -3,6 +3,8 @@
 #include "common/IniFile.h"
 #include "common/LocalTextFile.h"
 #include "common/MyStringGrid2.h"
+#include "platform/dataset/DataSet.h"
+#include "platform/grid/DataGrid.h"
 
 #include <QFileInfo>
 #include <QTableWidget>
@@ -293,6 +295,49 @@ void TCols_qv::FillDbGrdCol(QTreeWidget* Lv)
     }
 }
 
+void TCols_qv::FillDbgrdCol(grid::DataGrid* DbGrd)
+{
+    QList<grid::GridColumn> columns;
+    for (TColInfo_qv& col : ColInfos) {
+        grid::GridColumn column;
+        column.field = col.DbZdm;
+        column.caption = col.CxXsm;
+        column.width = col.CapWidth();
+        column.visible = col.XSFS == lxsXianShi || col.XSFS == lxsBiXian;
+        column.alignment = CellAlignment(col.Dqfs);
+        column.checkBox = col.Sjlx == sjlxLj;
+        columns.append(column);
+    }
+    DbGrd->setColumns(columns);
+    DbGrd->setFrozenColumnCount(FSuoDinLieSu);
+}
+
+void TCols_qv::FormatCds(ds::DataSet& aCds) const
+{
+    QStringList names;  // copied first: setting a format changes the field list
+    for (const ds::Field& field : aCds.fields())
+        names.append(field.name);
+    for (const QString& name : names) {
+        const int index = IndexOfDbZdm(name);
+        if (index < 0)
+            continue;
+        const TColInfo_qv& col = ColInfos[index];
+        switch (col.Sjlx) {
+        case sjlxXs:
+            aCds.setDisplayFormat(name, QStringLiteral("0.") + RepeatStr(QStringLiteral("0"), col.XSWS));
+            break;
+        case sjlxRq:
+            aCds.setDisplayFormat(name, QStringLiteral("yyyy-mm-dd"));
+            break;
+        case sjlxRqsj:
+            aCds.setDisplayFormat(name, QStringLiteral("yyyy-mm-dd hh:nn:ss"));
+            break;
+        default:
+            break;
+        }
+    }
+}
+
 void TCols_qv::readColumnWidthsBack(int gridColCount, const std::function<QString(int)>& caption,
                                     const std::function<int(int)>& width)
 {
@@ -321,4 +366,16 @@ void TCols_qv::SetColSortAndWidthFromStrGrd(const QTableWidget* aStrGrd)
             return item ? item->text() : QString();
         },
         [aStrGrd](int i) { return aStrGrd->columnWidth(i); });
+}
+
+void TCols_qv::SetColSortandWidthFromDbGrd(const grid::DataGrid* aDbGrd)
+{
+    const QList<grid::GridColumn> columns = aDbGrd->columnsInVisualOrder();
+    for (int i = 0; i < columns.size(); ++i) {
+        const int index = IndexOfDbZdm(columns[i].field);
+        if (index < 0)
+            continue;
+        ColInfos[index].Lk = columns[i].width;
+        ColInfos[index].Xh = i;
+    }
 }

@@ -16,6 +16,12 @@
 class QTableWidget;
 class QTreeWidget;
 class TMyStringGrid2;
+namespace ds {
+class DataSet;
+}
+namespace grid {
+class DataGrid;
+}
 
 // The enumerations are single bytes, as the layout file stores them: a byte read from a file
 // is kept as it is where the loading rules do not say otherwise.
@@ -99,11 +105,23 @@ public:
     // One list column per column, whatever its display mode: caption, capped width and the
     // header's alignment (the items' alignment is set by whoever adds them).
     void FillDbGrdCol(QTreeWidget* Lv);
+    // Replaces the data grid's columns with one per column, in order: field, caption, capped
+    // width, alignment, shown when the display mode is lxsXianShi or lxsBiXian, a check box
+    // ("1"/"0") for logical columns; then freezes the locked columns.
+    void FillDbgrdCol(grid::DataGrid* DbGrd);
+
+    // The display formats of the data set's fields that are columns of the set: decimals
+    // "0." followed by XSWS zeros, dates "yyyy-mm-dd", date and time "yyyy-mm-dd hh:nn:ss".
+    // Other fields keep theirs.
+    void FormatCds(ds::DataSet& aCds) const;
 
     // For every grid column whose row-0 caption is a caption of the set: Lk := its width,
     // Xh := its index. Columns the grid lacks keep their values.
     void SetColSortAndWidthFromStrGrd(const TMyStringGrid2* aStrGrd);
     void SetColSortAndWidthFromStrGrd(const QTableWidget* aStrGrd);
+    // For every data grid column, in the order the user sees them now, whose field is a column
+    // of the set: Lk := its width, Xh := its position. Columns the grid lacks keep their values.
+    void SetColSortandWidthFromDbGrd(const grid::DataGrid* aDbGrd);
 
 private:
     void quickSortByXh(int low, int high);
