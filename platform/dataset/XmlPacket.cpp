@@ -248,6 +248,18 @@ QTime parseTime(QStringView s)
     return QTime(*h, *m, *sec, ms);
 }
 
+// Characters (UTF-16 code units) of well-formed UTF-8.
+qsizetype utf16Length(QByteArrayView utf8)
+{
+    qsizetype n = 0;
+    for (const char c : utf8) {
+        const auto b = uchar(c);
+        n += (b & 0xC0) != 0x80;  // a lead byte or ASCII starts a character
+        n += b >= 0xF0;           // beyond the BMP: a surrogate pair
+    }
+    return n;
+}
+
 // Text from UTF-8, a leading U+FEFF kept: QString::fromUtf8 takes it for a byte order mark and
 // drops it.
 QString textOf(QByteArrayView utf8)
@@ -357,18 +369,6 @@ bool sameBytes(QByteArrayView a, QByteArrayView b)
             return false;
     }
     return true;
-}
-
-// Characters (UTF-16 code units) of well-formed UTF-8.
-qsizetype utf16Length(QByteArrayView utf8)
-{
-    qsizetype n = 0;
-    for (const char c : utf8) {
-        const auto b = uchar(c);
-        n += (b & 0xC0) != 0x80;  // a lead byte or ASCII starts a character
-        n += b >= 0xF0;           // beyond the BMP: a surrogate pair
-    }
-    return n;
 }
 
 class PacketReader {

@@ -129,7 +129,7 @@ XmlScanner::XmlScanner(QByteArrayView utf8, DeclaredEncoding declaredEncoding)
 {
     if (startsWith(m_pos, m_end, "\xEF\xBB\xBF"))
         m_pos += 3;
-    if (startsWith(m_pos, m_end, "<?xml") && m_end - m_pos > 5 && (isBlank(m_pos[5]) || m_pos[5] == '?'))
+    if (startsWith(m_pos, m_end, "<?xml") && (m_end - m_pos == 5 || isBlank(m_pos[5]) || m_pos[5] == '?'))
         readDeclaration();
 }
 

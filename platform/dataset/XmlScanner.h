@@ -66,15 +66,20 @@ public:
     bool finish();
 
     // The value of an attribute as UTF-8: references resolved, tabs and line breaks as blanks.
+    // A value that needs rewriting is put into buffer, which the view then points into.
     static QByteArrayView value(const Attribute& attribute, std::string& buffer);
 
     // Records an error at the current tag or attribute (the first error counts).
     bool fail(const QString& message);
     bool failed() const { return m_failed; }
     QString errorMessage() const { return m_error; }
-    // Line and column (from 1, in characters) of the error.
-    std::pair<qsizetype, qsizetype> errorPosition() const { return lineAndColumn(QByteArrayView(m_begin, m_end), m_errorAt - m_begin); }
+    // Line and column of the error.
+    std::pair<qsizetype, qsizetype> errorPosition() const
+    {
+        return lineAndColumn(QByteArrayView(m_begin, m_end), m_failed ? m_errorAt - m_begin : 0);
+    }
 
+    // Line and column (from 1, in characters) of the byte at offset in UTF-8 text.
     static std::pair<qsizetype, qsizetype> lineAndColumn(QByteArrayView utf8, qsizetype offset);
 
 private:
