@@ -137,6 +137,12 @@ bool EnsureDyMbDatabase(const QString& folder, const QString& adminPassword, QSt
     return false;
 }
 
+bool EnsureDefztFolder(const TAppInfo_qv& app, QString* error)
+{
+    return EnsureDyMbDatabase(app.AppPath + QStringLiteral("defzt/"), ReadDm1Settings(app.IniFile).DbAdminPassword,
+                              error);
+}
+
 bool GetDyMb(TDm1& dm, TClientSession& session, IBusyPanel& panel)
 {
     const QString& logFile = session.AppInfo.LogFile;

@@ -40,6 +40,10 @@ TDyMbSyncPlan PlanDyMbSync(const std::vector<TDyMbEntry>& server, const std::vec
 // reason in *error.
 bool EnsureDyMbDatabase(const QString& folder, const QString& adminPassword, QString* error);
 
+// The template folder "defzt" beside the program, which new local account-set folders are
+// copies of, with its empty cache: made when missing. False with the reason in *error.
+bool EnsureDefztFolder(const TAppInfo_qv& app, QString* error);
+
 // The start-up step: opens the local cache (making it when missing) and synchronises it with
 // the server. Local failures show the error box; false ends the start-up.
 bool GetDyMb(TDm1& dm, TClientSession& session, IBusyPanel& panel);

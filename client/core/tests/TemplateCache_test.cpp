@@ -58,9 +58,11 @@ TEST(DyMbSyncPlan, ChangedAndNewTemplatesTravelRenamesAndDeletionsStayLocal)
 TEST(DyMbDatabase, AMissingCacheIsMadeEmptyAndAnExistingOneIsKept)
 {
     QTemporaryDir dir;
-    const QString folder = dir.path() + QStringLiteral("/defzt/");
+    TAppInfo_qv app;
+    app.AppPath = dir.path() + QStringLiteral("/");
+    const QString folder = app.AppPath + QStringLiteral("defzt/");
     QString error;
-    ASSERT_TRUE(EnsureDyMbDatabase(folder, QStringLiteral("wrenfolio"), &error)) << error.toStdString();
+    ASSERT_TRUE(EnsureDefztFolder(app, &error)) << error.toStdString();
     ASSERT_TRUE(QFileInfo::exists(folder + QStringLiteral("dymb.mdb")));
     EXPECT_FALSE(QFileInfo::exists(folder + QStringLiteral("dymb.mdb.new")));
     {
@@ -71,7 +73,7 @@ TEST(DyMbDatabase, AMissingCacheIsMadeEmptyAndAnExistingOneIsKept)
                   (QStringList{"BH", "XGSJ", "MBLX", "MBM", "MB"}));
         db.execute(QStringLiteral("insert into dymb (bh, mbm) values ('1', 'kept')"));
     }
-    ASSERT_TRUE(EnsureDyMbDatabase(folder, QStringLiteral("wrenfolio"), &error));
+    ASSERT_TRUE(EnsureDefztFolder(app, &error));
     fb::ConnectParams params;
     params.database = folder + QStringLiteral("dymb.mdb");
     fb::Database db = fb::Database::attach(params);
