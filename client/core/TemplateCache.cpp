@@ -24,7 +24,8 @@ constexpr int64_t ServerListUnreadableCode = 201703160951;
 
 const QString ListSql = QStringLiteral("select bh, mblx, mbm, xgsj from dymb");
 
-// Column types as the server's table has them.
+// The server table's columns and types. bh is the only key: no rule on unique names, so the
+// renames of one synchronisation cannot collide whatever their order.
 const QString TableSql = QStringLiteral(
     "CREATE TABLE DYMB (BH VARCHAR(20) NOT NULL, XGSJ TIMESTAMP, MBLX VARCHAR(50), MBM VARCHAR(50), "
     "MB BLOB SUB_TYPE BINARY, CONSTRAINT PK_DYMB PRIMARY KEY (BH))");
