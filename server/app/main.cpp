@@ -1,6 +1,7 @@
 // The server program: one per home folder. A second start asks the running one to show its
 // window and ends.
 
+#include "common/ProcessSetup.h"
 #include "server/app/SingleInstance.h"
 #include "server/app/ZuCuangKou.h"
 
@@ -62,6 +63,7 @@ QString homeFolder(const QCommandLineParser& args)
 
 int main(int argc, char* argv[])
 {
+    UseCachedLocalTimeZone();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("stockserver"));
     QApplication::setApplicationDisplayName(QStringLiteral("朔岚棠简易进销存系统_服务端"));
