@@ -1,4 +1,5 @@
 #include "client/core/Dm1.h"
+#include "client/core/SettingsLoad.h"
 
 #include "client/core/ClientGlobals.h"
 #include "client/core/CmdReceivers.h"
@@ -686,17 +687,7 @@ bool TDm1::ReloadXtszFromCmd(const Variant& NeiRon)
             return true;
         set.first();
         TXtszInfo x = m_session.XtszInfo;
-        x.DanJiaXiaoSu = int(set.fieldByName(QStringLiteral("djxsw")).asInteger());
-        x.JinEXiaoSu = int(set.fieldByName(QStringLiteral("jexsw")).asInteger());
-        x.SuLiangXiaoSu = int(set.fieldByName(QStringLiteral("slxsw")).asInteger());
-        x.GonSiMin = set.fieldByName(QStringLiteral("gsm")).asString();
-        x.GonSiDiZhi = set.fieldByName(QStringLiteral("gsdz")).asString();
-        x.LianXiRen = set.fieldByName(QStringLiteral("lxr")).asString();
-        x.DianHua = set.fieldByName(QStringLiteral("dh")).asString();
-        x.CuanZen = set.fieldByName(QStringLiteral("cz")).asString();
-        x.YouBian = set.fieldByName(QStringLiteral("yb")).asString();
-        x.WangZan = set.fieldByName(QStringLiteral("wz")).asString();
-        x.YouJian = set.fieldByName(QStringLiteral("yj")).asString();
+        XtszFromRow(set, x);
         m_session.XtszInfo = x;
         return true;
     } catch (const std::exception&) {
