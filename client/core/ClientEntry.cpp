@@ -1,0 +1,76 @@
+#include "client/core/ClientEntry.h"
+
+#include "client/core/ClientGlobals.h"
+#include "client/core/ClientSettings.h"
+#include "client/core/Dm1.h"
+#include "client/core/ServerConnection.h"
+#include "client/core/ZuCuangKou.h"
+#include "common/DlgBox.h"
+
+#include <QCommandLineParser>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#include <cstdio>
+#include <exception>
+
+namespace {
+
+constexpr qint64 EscapedFailureCode = 201703161050;
+
+void reportEscaped(const QString& what)
+{
+    ShowErrorBox(QStringLiteral("程序出现意外错误：") + what, what, AppInfo.LogFile, EscapedFailureCode);
+}
+
+// --home DIR, else the program's own folder when it can be written, else the user's data folder.
+QString homeFolder(const QCommandLineParser& args)
+{
+    if (args.isSet(QStringLiteral("home")))
+        return QDir(args.value(QStringLiteral("home"))).absolutePath();
+    const QString own = QCoreApplication::applicationDirPath();
+    if (QFileInfo(own).isWritable())
+        return own;
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+}
+
+} // namespace
+
+TStockClientApplication::TStockClientApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+
+bool TStockClientApplication::notify(QObject* receiver, QEvent* event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception& e) {
+        reportEscaped(QString::fromUtf8(e.what()));
+    } catch (...) {
+        reportEscaped(QStringLiteral("未知错误"));
+    }
+    return false;
+}
+
+int RunStockClient(const QStringList& arguments)
+{
+    QCommandLineParser args;
+    args.addHelpOption();
+    args.addOption({QStringLiteral("home"), QStringLiteral("Folder holding set/, data/ and defzt/."), QStringLiteral("DIR")});
+    if (!args.parse(arguments)) {
+        std::fprintf(stderr, "%s\n", qPrintable(args.errorText()));
+        return 1;
+    }
+    if (args.isSet(QStringLiteral("help"))) {
+        std::printf("%s", qPrintable(args.helpText()));
+        return 0;
+    }
+
+    // The main window first, then the data module; the start-up chain runs from the window's
+    // first timer tick, once the event loop runs and both exist.
+    TFrmZuCuangKou window(homeFolder(args));
+    TRpcServerConnector connector;
+    TDm1 dataModule(connector, window, ReadDm1Settings(AppInfo.IniFile));
+    QObject::connect(&window, &TFrmZuCuangKou::Closed, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+    window.showMaximized();
+    return QApplication::exec();
+}
