@@ -12,6 +12,7 @@
 #include "client/core/TuXinCuangKou.h"
 #include "client/core/ZangTaoXuanZe.h"
 #include "common/DlgBox.h"
+#include "common/ErrorLog.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -35,6 +36,9 @@ TFrmZuCuangKou* FrmZuCuangKou = nullptr;
 namespace {
 
 constexpr int BusyPanelHeight = 45;
+constexpr qint64 DefztNotMadeCode = 201703161060;
+
+const QString NoticeText = QStringLiteral("如需帮助，请联系为您安装本系统的技术人员。");
 
 // The data module, which the entry creates right after the main window.
 TDm1& dataModule()
@@ -43,7 +47,6 @@ TDm1& dataModule()
         throw std::logic_error("the data module does not exist");
     return *Dm1;
 }
-const QString NoticeText = QStringLiteral("如需帮助，请联系为您安装本系统的技术人员。");
 
 // Holds the window's drawing while the tab's windows are brought forward.
 class UpdatesLocked {
@@ -330,6 +333,11 @@ void TFrmZuCuangKou::ChuShiHuaApp()
 {
     RPgc1->setFixedHeight(fontMetrics().height() + 11);
     setWindowTitle(AppInfo.Name + QStringLiteral(" V") + AppInfo.Version);
+    // The template of the local account-set folders; when it cannot be made, the account-set
+    // choice reports the copy that fails.
+    QString error;
+    if (!EnsureDefztFolder(AppInfo, &error))
+        WriteErrorLog(error, AppInfo.LogFile, DefztNotMadeCode);
     m_launcher = new TFrmTuXinCanDan(this);
     m_launcher->fIsShowModal = false;
     m_launcher->ChuShiZhi();

@@ -141,8 +141,6 @@ private:
 
 class StockClientTest : public ::testing::Test {
 protected:
-    StockClientTest() { QDir().mkpath(clientHome.filePath(QStringLiteral("defzt"))); }
-
     // Runs the program to its end; its exit code.
     int runClient()
     {

@@ -58,7 +58,6 @@ public:
         dm.reset();
         window.reset();
         home = std::make_unique<QTemporaryDir>();
-        QDir().mkpath(home->filePath(QStringLiteral("defzt")));  // shipped beside the program
         presenter = RecordingMessagePresenter();
         finished = -1;
         closed = 0;
@@ -165,7 +164,8 @@ TEST_F(MainWindowTest, StartsThroughTheDialogsAndAsksBeforeClosing)
     EXPECT_EQ(window->Launcher()->lbl5->x(), window->Launcher()->lbl1->x() + window->Launcher()->lbl1->width());
     EXPECT_FALSE(window->Launcher()->img1->pixmap().isNull());
     EXPECT_EQ(ZtInfo.DirName, QStringLiteral("zt01"));
-    EXPECT_TRUE(QFileInfo::exists(ZtInfo.Path + QStringLiteral("dymb.mdb")));  // the template cache
+    EXPECT_TRUE(QFileInfo::exists(home->filePath(QStringLiteral("defzt/dymb.mdb"))));  // made at the first start
+    EXPECT_TRUE(QFileInfo::exists(ZtInfo.Path + QStringLiteral("dymb.mdb")));  // the set's copy
     EXPECT_TRUE(dm->CmdThreadRunning());
 
     presenter.queueAnswer(MessageResult::No);
