@@ -1,10 +1,15 @@
 // The client program.
 
+#include "client/basedata/BaseDataForms.h"
 #include "client/core/ClientEntry.h"
+#include "client/core/FormOpener.h"
+#include "common/ProcessSetup.h"
 
 int main(int argc, char* argv[])
 {
+    UseCachedLocalTimeZone();
     TStockClientApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("stockclient"));
+    RegisterBaseDataForms(TFormRegistry::Current());
     return RunStockClient(QApplication::arguments());
 }

@@ -1,0 +1,10 @@
+#include "client/basedata/BaseDataForms.h"
+
+#include "client/core/FormOpener.h"
+
+void RegisterBaseDataForms(TFormRegistry& forms)
+{
+    // Each form of this folder adds its line here, under the class name the menu and the
+    // launcher open it by.
+    (void)forms;
+}
