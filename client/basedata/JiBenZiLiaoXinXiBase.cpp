@@ -1,0 +1,245 @@
+#include "client/basedata/JiBenZiLiaoXinXiBase.h"
+
+#include "client/core/ClientGlobals.h"
+#include "client/core/Dm1.h"
+#include "common/CmdIds.h"
+#include "common/DlgBox.h"
+#include "common/ErrorLog.h"
+#include "common/FormSweeps.h"
+#include "common/IniHelpers.h"
+#include "platform/ui/MessagePresenter.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr qint64 OptionWriteFailedCode = 201010081012;
+
+const QString AfterSaveAddKey = QStringLiteral("chkAfterSaveAdd");
+
+// The class library's plain message box, captioned with the program's name.
+void ShowPlainMessage(const QString& text)
+{
+    MessagePresenter::current().showMessage(MessageKind::Information, QApplication::applicationDisplayName(), text,
+                                            MessageButtons::Ok, MessageIcon::None);
+}
+
+} // namespace
+
+QString SaveRefusalText(const QString& ReStr)
+{
+    const QString text = ReStr.toLower();
+    if (text.contains(QLatin1String("foreign key"), Qt::CaseInsensitive))
+        return QStringLiteral("所属分类不存在！");
+    if (text.contains(QLatin1String("primary or unique key"), Qt::CaseInsensitive))
+        return QStringLiteral("数据库中已存在相同记录！");
+    return QStringLiteral("保存到数据库失败！a") + text;
+}
+
+TFrmJiBenZiLiaoXinXiBase::TFrmJiBenZiLiaoXinXiBase(QWidget* owner) : TFrmBase(owner)
+{
+    setObjectName(QStringLiteral("FrmJiBenZiLiaoXinXiBase"));
+    setWindowTitle(QStringLiteral("基本资料信息基础窗口"));
+    SetBorderStyle(TBorderStyle::Dialog);
+    fIniFile = ZtInfo.IniFile;
+    fConfigPath = ZtInfo.Path;
+
+    pnl1 = new QFrame(this);
+    pnl1->setObjectName(QStringLiteral("pnl1"));
+    pnl1->setFrameShape(QFrame::StyledPanel);
+    lbl1 = new QLabel(windowTitle(), pnl1);
+    lbl1->setObjectName(QStringLiteral("lbl1"));
+    QFont titleFont = lbl1->font();
+    titleFont.setBold(true);
+    titleFont.setPixelSize(20);
+    lbl1->setFont(titleFont);
+    auto* titleLayout = new QHBoxLayout(pnl1);
+    titleLayout->setContentsMargins(12, 8, 12, 8);
+    titleLayout->addWidget(lbl1);
+
+    pnl3 = new QFrame(this);
+    pnl3->setObjectName(QStringLiteral("pnl3"));
+
+    pnl2 = new QFrame(this);
+    pnl2->setObjectName(QStringLiteral("pnl2"));
+    pnl2->setFrameShape(QFrame::StyledPanel);
+    chkAfterSaveAdd = new QCheckBox(QStringLiteral("保存后不关闭继续添加新记录"), pnl2);
+    chkAfterSaveAdd->setObjectName(QStringLiteral("chkAfterSaveAdd"));
+    btn1 = new QPushButton(QStringLiteral("保存"), pnl2);
+    btn1->setObjectName(QStringLiteral("btn1"));
+    btn2 = new QPushButton(QStringLiteral("取消"), pnl2);
+    btn2->setObjectName(QStringLiteral("btn2"));
+    auto* bottomLayout = new QHBoxLayout(pnl2);
+    bottomLayout->setContentsMargins(12, 6, 12, 6);
+    bottomLayout->addWidget(chkAfterSaveAdd);
+    bottomLayout->addStretch();
+    bottomLayout->addWidget(btn1);
+    bottomLayout->addWidget(btn2);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(pnl1);
+    layout->addWidget(pnl3, 1);
+    layout->addWidget(pnl2);
+
+    resize(693, 441);
+
+    tmr1.setSingleShot(true);
+    connect(&tmr1, &QTimer::timeout, this, &TFrmJiBenZiLiaoXinXiBase::tmr1Timer);
+    connect(btn1, &QPushButton::clicked, this, &TFrmJiBenZiLiaoXinXiBase::btn1Click);
+    connect(btn2, &QPushButton::clicked, this, &TFrmJiBenZiLiaoXinXiBase::btn2Click);
+}
+
+TFrmJiBenZiLiaoXinXiBase::~TFrmJiBenZiLiaoXinXiBase() = default;
+
+bool TFrmJiBenZiLiaoXinXiBase::IsAddMode() const
+{
+    return DanJuXianShiFangShi == XianShiFangShi::Add || DanJuXianShiFangShi == XianShiFangShi::CopyAdd;
+}
+
+void TFrmJiBenZiLiaoXinXiBase::FormShow()
+{
+    TFrmBase::FormShow();
+    if (LbzdSetPro)
+        LbzdSetPro(Lbzd);
+    chkAfterSaveAdd->setChecked(IniReadBool(AfterSaveAddKey, sName, fIniFile, true));
+    watchEnterKeys();
+
+    switch (DanJuXianShiFangShi) {
+    case XianShiFangShi::Add:
+    case XianShiFangShi::CopyAdd:
+        setWindowTitle(windowTitle() + QStringLiteral(" @ 添加"));
+        break;
+    case XianShiFangShi::View:
+        setWindowTitle(windowTitle() + QStringLiteral(" @ 查看"));
+        btn1->hide();
+        chkAfterSaveAdd->hide();
+        SetSelfReadOnly();
+        break;
+    case XianShiFangShi::Modify:
+        setWindowTitle(windowTitle() + QStringLiteral(" @ 修改"));
+        chkAfterSaveAdd->hide();
+        break;
+    default:
+        ShowInfoBox(QStringLiteral("载入参数选项错误！"));
+        QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+        return;
+    }
+    tmr1.start(1);
+}
+
+void TFrmJiBenZiLiaoXinXiBase::tmr1Timer()
+{
+    tmr1.stop();
+    if (!IsAddMode() && !FillCtrls()) {
+        QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+        return;
+    }
+    lbl1->setText(windowTitle());
+}
+
+void TFrmJiBenZiLiaoXinXiBase::btn1Click()
+{
+    if (!BeforeSaveCheck())
+        return;
+    if (!SaveToDb())
+        return;
+    ShowPlainMessage(QStringLiteral("保存成功！"));
+    if (chkAfterSaveAdd->isChecked() && IsAddMode())
+        DelSelfText();
+    else
+        accept();
+}
+
+void TFrmJiBenZiLiaoXinXiBase::btn2Click()
+{
+    reject();
+}
+
+TCommandInfo TFrmJiBenZiLiaoXinXiBase::SaveCmd() const
+{
+    TCommandInfo Cmd;
+    Cmd.MessageID = DanJuXianShiFangShi == XianShiFangShi::Modify ? CmdId::RecordChanged : CmdId::RecordAdded;
+    Cmd.Par1 = ZlSt;
+    Cmd.CtrlFormHandle = CmdFormHwnd;
+    return Cmd;
+}
+
+uint8_t TFrmJiBenZiLiaoXinXiBase::SaveNeedQx() const
+{
+    return DanJuXianShiFangShi == XianShiFangShi::Modify ? ZlXgQx : ZlTjQx;
+}
+
+bool TFrmJiBenZiLiaoXinXiBase::SaveToDb()
+{
+    Variant ExeSql = Variant::array(1);
+    Variant OpenSql = Variant::array(1);
+    SetSaveSql(ExeSql);  // first: in modes 2 and 3 it makes the IDValue the select below reads
+    SetCmdSql(OpenSql);
+    QString ReStr;
+    if (!Dm1) {
+        ShowInfoBox(SaveRefusalText(QStringLiteral("没有连接到服务器")));
+        return false;
+    }
+    if (Dm1->dmExcSql(ExeSql, OpenSql, ReStr, SaveCmd(), SaveNeedQx()))
+        return true;
+    ShowInfoBox(SaveRefusalText(ReStr));
+    return false;
+}
+
+void TFrmJiBenZiLiaoXinXiBase::SetSelfReadOnly()
+{
+    SetAllReadOnly(this);
+}
+
+void TFrmJiBenZiLiaoXinXiBase::DelSelfText()
+{
+    ClearAllTexts(this);
+}
+
+void TFrmJiBenZiLiaoXinXiBase::FormClose(TCloseAction& Action)
+{
+    TFrmBase::FormClose(Action);
+    // Remembered per kind, also in the modes that hide the box (it then keeps what was read).
+    try {
+        IniWriteBool(AfterSaveAddKey, sName, chkAfterSaveAdd->isChecked(), fIniFile);
+    } catch (const std::exception& e) {
+        WriteErrorLog(QString::fromUtf8(e.what()), AppInfo.LogFile, OptionWriteFailedCode);
+    }
+}
+
+void TFrmJiBenZiLiaoXinXiBase::watchEnterKeys()
+{
+    const auto widgets = findChildren<QWidget*>();
+    for (QWidget* w : widgets)
+        w->installEventFilter(this);
+}
+
+bool TFrmJiBenZiLiaoXinXiBase::EnterPressed(QWidget*)
+{
+    return false;
+}
+
+bool TFrmJiBenZiLiaoXinXiBase::eventFilter(QObject* watched, QEvent* event)
+{
+    // Enter moves to the next control, as Tab does; a push button keeps Enter for its click.
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && widget && widget->window() == this
+            && !qobject_cast<QPushButton*>(widget)) {
+            if (!EnterPressed(widget))
+                QMetaObject::invokeMethod(this, [this] { focusNextChild(); }, Qt::QueuedConnection);
+            return true;
+        }
+    }
+    return TFrmBase::eventFilter(watched, event);
+}

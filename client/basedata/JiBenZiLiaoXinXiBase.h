@@ -1,0 +1,117 @@
+#pragma once
+// TFrmJiBenZiLiaoXinXiBase, the modal entry form of one basic-data record (goods, trading
+// partner, employee). It runs the whole entry: the mode the creator chose, the deferred read of
+// the record, the title, the save-and-add option, the save as one statement call with its change
+// notice, and the user's message for a refused save. A leaf brings its controls, its read, its
+// check and its two statement texts.
+//
+// Creator protocol (lists and launcher): create the leaf with the creator as owner; set
+// DanJuXianShiFangShi, CmdFormHwnd and, as needed, IDValue, CurentLbbh and CurentLbPath; set
+// fIsShowModal; ChuShiZhi; exec(); free the form.
+
+#include "client/core/BaseForm.h"
+#include "client/core/DefaultColInfos.h"
+#include "common/ColsQv.h"
+#include "platform/base/Variant.h"
+#include "platform/dataset/DataSet.h"
+
+#include <QString>
+#include <QTimer>
+
+#include <cstdint>
+
+class QCheckBox;
+class QFrame;
+class QLabel;
+class QPushButton;
+
+// The modes of DanJuXianShiFangShi.
+namespace XianShiFangShi {
+inline constexpr uint8_t View = 1;
+inline constexpr uint8_t Add = 2;
+inline constexpr uint8_t CopyAdd = 3;
+inline constexpr uint8_t Modify = 4;
+}  // namespace XianShiFangShi
+
+// The message for a save the server refused, chosen by case-insensitive parts of its text.
+QString SaveRefusalText(const QString& ReStr);
+
+class TFrmJiBenZiLiaoXinXiBase : public TFrmBase {
+    Q_OBJECT
+public:
+    explicit TFrmJiBenZiLiaoXinXiBase(QWidget* owner = nullptr);
+    ~TFrmJiBenZiLiaoXinXiBase() override;
+
+    // --- set by the creator ---
+    uint8_t DanJuXianShiFangShi = 0;  // XianShiFangShi: 1 view, 2 add, 3 copy-add, 4 modify
+    QString IDValue;                  // the record shown, copied or modified; a save in modes 2 and 3 replaces it
+    uint32_t CmdFormHwnd = 0;         // the creator's window: CtrlFormHandle of the change notice
+    QString CurentLbbh;               // category key of a new record (may be empty)
+    QString CurentLbPath;             // its path as shown: "(所有)\A\B"
+
+    // --- set by the leaf's ChuShiZhi ---
+    TCols_qv Lbzd;                         // the kind's columns, filled at show by LbzdSetPro
+    TLbzdSetProcedure LbzdSetPro = nullptr;
+    QString ZlTb;                          // the table written
+    QString ZlSt;                          // the relation named in the change notice
+    uint8_t ZlTjQx = 0;                    // add permission: the save in modes 2 and 3
+    uint8_t ZlXgQx = 0;                    // modify permission: the save in mode 4
+    uint8_t FlTjQx = 0;                    // category-add permission, handed to the category picker
+
+    // Reads the record IDValue into the controls; false closes the form (the leaf has told the user).
+    virtual bool FillCtrls() = 0;
+    // Checks the input; false: no save.
+    virtual bool BeforeSaveCheck() = 0;
+    // The statements of the save; in modes 2 and 3 it also makes the new IDValue.
+    virtual void SetSaveSql(Variant& ExeSql) = 0;
+    // The select whose result the server puts into the change notice.
+    virtual void SetCmdSql(Variant& OpenSql) = 0;
+    // Sends the save with its notice; false, with the user told, when it was refused.
+    virtual bool SaveToDb();
+    virtual void SetSelfReadOnly();
+    virtual void DelSelfText();
+
+    // "保存": check, save, confirm; then either stays open for the next record or closes.
+    void btn1Click();
+    void btn2Click();
+    // The deferred load, on the first tick after the form has been shown.
+    void tmr1Timer();
+
+    // The notice of a save in the current mode (the server fills NeiRon from OpenSql).
+    TCommandInfo SaveCmd() const;
+    // The permission a save in the current mode needs.
+    uint8_t SaveNeedQx() const;
+
+    QFrame* pnl1;              // title panel
+    QLabel* lbl1;              // title: the caption with its mode
+    QFrame* pnl2;              // bottom panel
+    QPushButton* btn1;         // 保存
+    QPushButton* btn2;         // 取消
+    QCheckBox* chkAfterSaveAdd;
+    QFrame* pnl3;              // the leaf's controls
+    ds::DataSet ClientDataSet1;  // the record read
+    QTimer tmr1;
+
+protected:
+    void FormShow() override;
+    void FormClose(TCloseAction& Action) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    // Enter in `widget` of this form; true when the leaf has acted on it, otherwise the focus
+    // moves on to the next control.
+    virtual bool EnterPressed(QWidget* widget);
+
+    bool IsAddMode() const;
+
+private:
+    void watchEnterKeys();
+};
+
+// The class of an entry form: what the lists keep in XinXiFrmClass to make the right leaf.
+using TFrmJiBenZiLiaoXinXiBaseClass = TFrmJiBenZiLiaoXinXiBase* (*)(QWidget* owner);
+
+template <class T>
+TFrmJiBenZiLiaoXinXiBase* NewJiBenZiLiaoXinXi(QWidget* owner)
+{
+    return new T(owner);
+}
