@@ -6,6 +6,7 @@
 #include "client/core/ServerConnection.h"
 #include "client/core/ZuCuangKou.h"
 #include "common/DlgBox.h"
+#include "common/ProcessSetup.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -72,5 +73,14 @@ int RunStockClient(const QStringList& arguments)
     TDm1 dataModule(connector, window, ReadDm1Settings(AppInfo.IniFile));
     QObject::connect(&window, &TFrmZuCuangKou::Closed, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
     window.showMaximized();
+    // SIGTERM and SIGINT end the program without the close question. While a modal dialog runs
+    // (the start-up chain's, say) the window cannot close under it: quitting leaves every loop.
+    CloseOnTerminate(&window, [&window] {
+        NeedCloseConfirm = false;
+        if (QApplication::activeModalWidget())
+            QCoreApplication::quit();
+        else
+            window.CloseMainWindow();
+    });
     return QApplication::exec();
 }
