@@ -1,5 +1,7 @@
 #include "platform/base/Currency.h"
 
+#include <QLocale>
+
 #include <cmath>
 #include <limits>
 
@@ -64,9 +66,10 @@ Currency Currency::fromDouble(double value)
         return fromRaw(std::numeric_limits<int64_t>::max());
     if (value <= -922337203685477.0)
         return fromRaw(std::numeric_limits<int64_t>::min());
-    // Round at the fifth decimal first through the shortest decimal text, so that 2.675
-    // (stored as 2.67499999...) still counts as 2.675.
-    const QString text = QString::number(value, 'f', 6);
+    // Round the shortest decimal text that reads back as the same double, so that 2.675
+    // (stored as 2.67499999...) still counts as 2.675. A text cut to a fixed number of
+    // decimals first would round twice: 1.23454999 would become 1.234550 and then 1.2346.
+    const QString text = QString::number(value, 'f', QLocale::FloatingPointShortest);
     return parse(text).value_or(Currency());
 }
 

@@ -100,6 +100,12 @@ TEST(Currency, ScaledValuesFromTheDatabase)
     EXPECT_EQ(Currency::fromRaw(1234567).toScaled(2), 12346);
     EXPECT_EQ(Currency::fromDouble(2.675).toString(2), "2.68");
     EXPECT_EQ(Currency::fromDouble(-1.00005).raw(), -10001);
+    // Rounded once, at the fifth decimal of the double's own shortest text.
+    EXPECT_EQ(Currency::fromDouble(1.23454999).raw(), 12345);
+    EXPECT_EQ(Currency::fromDouble(-1.23454999).raw(), -12345);
+    EXPECT_EQ(Currency::fromDouble(0.00004999999).raw(), 0);
+    EXPECT_EQ(Currency::fromDouble(1e-20).raw(), 0);
+    EXPECT_EQ(Currency::fromDouble(123456789012.34565).raw(), 1234567890123457);
     EXPECT_EQ(Currency::fromRaw(15).rounded(3).raw(), 20);
 }
 
