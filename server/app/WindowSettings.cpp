@@ -67,8 +67,12 @@ void WriteDataPort(const QString& iniFile, int port)
 
 bool EnsurePrivateSettingsFile(const QString& iniFile)
 {
-    if (QFileInfo::exists(iniFile))
-        return true;
+    if (QFileInfo::exists(iniFile)) {
+        const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup
+            | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+        const QFileDevice::Permissions mode = QFile::permissions(iniFile);
+        return (mode & others) == QFileDevice::Permissions() || QFile::setPermissions(iniFile, mode & ~others);
+    }
     QFile file(iniFile);
     return file.open(QIODevice::WriteOnly | QIODevice::NewOnly,
                      QFileDevice::ReadOwner | QFileDevice::WriteOwner);

@@ -37,8 +37,9 @@ void WriteAddressReportSettings(const QString& iniFile, const TServerWindowSetti
 // Writes DataPort (after a port change). Raises IniWriteError.
 void WriteDataPort(const QString& iniFile, int port);
 
-// Makes the settings file, empty and readable by its owner only, when it does not exist yet.
-// False when it cannot be made.
+// Makes the settings file readable by its owner only: empty when it does not exist yet, and an
+// existing one (an installation script may have written it first) loses any group and other
+// access. False when it cannot be made or its access cannot be narrowed.
 bool EnsurePrivateSettingsFile(const QString& iniFile);
 
 // The stored form of a secret setting and back: a marked cipher text under `key`. A value

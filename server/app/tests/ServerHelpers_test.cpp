@@ -124,6 +124,18 @@ TEST(Settings, FileWithSecretsIsReadableByItsOwnerOnlyAndStaysSo)
     WriteAddressReportSettings(ini, settings);  // rewritten through a temporary file
     EXPECT_EQ(QFile::permissions(ini) & others, QFileDevice::Permissions());
     EXPECT_EQ(ReadServerSettings(ini).DataPort, 8080);
+
+    // A file that an installation script wrote first, readable by everyone, is narrowed too.
+    const QString written = dir.filePath(QStringLiteral("Written.Ini"));
+    QFile script(written);
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write("[FrmZck_JxcS_201312071006]\r\nDataPort=1688\r\n");
+    script.close();
+    ASSERT_TRUE(script.setPermissions(ownerOnly | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    EXPECT_TRUE(EnsurePrivateSettingsFile(written));
+    EXPECT_EQ(QFile::permissions(written) & others, QFileDevice::Permissions());
+    EXPECT_EQ(QFile::permissions(written) & ownerOnly, ownerOnly);
+    EXPECT_EQ(ReadServerSettings(written).DataPort, 1688);
 }
 
 TEST(ManagementPasswordDigest, VerifiesOnlyTheSamePasswordAndFitsTheListColumn)
