@@ -1,7 +1,10 @@
 #include "common/ProcessSetup.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QSocketNotifier>
+#include <QStandardPaths>
 #include <QtGlobal>
 
 #include <csignal>
@@ -45,4 +48,14 @@ void CloseOnTerminate(QObject* context, std::function<void()> close)
     action.sa_flags = SA_RESTART;
     sigaction(SIGTERM, &action, nullptr);
     sigaction(SIGINT, &action, nullptr);
+}
+
+QString ProgramHome(const QString& option)
+{
+    if (!option.isEmpty())
+        return QDir(option).absolutePath();
+    const QString own = QCoreApplication::applicationDirPath();
+    if (QFileInfo(own).isWritable())
+        return own;
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
 }

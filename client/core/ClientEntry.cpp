@@ -9,9 +9,6 @@
 #include "common/ProcessSetup.h"
 
 #include <QCommandLineParser>
-#include <QDir>
-#include <QFileInfo>
-#include <QStandardPaths>
 
 #include <cstdio>
 #include <exception>
@@ -23,17 +20,6 @@ constexpr qint64 EscapedFailureCode = 201703161050;
 void reportEscaped(const QString& what)
 {
     ShowErrorBox(QStringLiteral("程序出现意外错误：") + what, what, AppInfo.LogFile, EscapedFailureCode);
-}
-
-// --home DIR, else the program's own folder when it can be written, else the user's data folder.
-QString homeFolder(const QCommandLineParser& args)
-{
-    if (args.isSet(QStringLiteral("home")))
-        return QDir(args.value(QStringLiteral("home"))).absolutePath();
-    const QString own = QCoreApplication::applicationDirPath();
-    if (QFileInfo(own).isWritable())
-        return own;
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
 }
 
 } // namespace
@@ -68,7 +54,7 @@ int RunStockClient(const QStringList& arguments)
 
     // The main window first, then the data module; the start-up chain runs from the window's
     // first timer tick, once the event loop runs and both exist.
-    TFrmZuCuangKou window(homeFolder(args));
+    TFrmZuCuangKou window(ProgramHome(args.value(QStringLiteral("home"))));
     TRpcServerConnector connector;
     TDm1 dataModule(connector, window, ReadDm1Settings(AppInfo.IniFile));
     QObject::connect(&window, &TFrmZuCuangKou::Closed, qApp, &QCoreApplication::quit, Qt::QueuedConnection);

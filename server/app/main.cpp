@@ -8,24 +8,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
-#include <QFileInfo>
-#include <QStandardPaths>
 
-
-namespace {
-
-// --home DIR, else the program's own folder when it can be written, else the user's data folder.
-QString homeFolder(const QCommandLineParser& args)
-{
-    if (args.isSet(QStringLiteral("home")))
-        return QDir(args.value(QStringLiteral("home"))).absolutePath();
-    const QString own = QCoreApplication::applicationDirPath();
-    if (QFileInfo(own).isWritable())
-        return own;
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-}
-
-} // namespace
 
 int main(int argc, char* argv[])
 {
@@ -39,7 +22,7 @@ int main(int argc, char* argv[])
     args.addOption({QStringLiteral("home"), QStringLiteral("Folder holding set/ and data/."), QStringLiteral("DIR")});
     args.process(app);
 
-    const QString home = homeFolder(args);
+    const QString home = ProgramHome(args.value(QStringLiteral("home")));
     const QString setPath = QDir(home).filePath(QStringLiteral("set"));
     if (!QDir().mkpath(setPath)) {
         qCritical("cannot make the folder %s", qPrintable(setPath));
