@@ -14,11 +14,25 @@
 #include "common/ColsQv.h"
 
 #include <QDialog>
+#include <QString>
 
 class QLabel;
 class QPushButton;
 class QSpinBox;
 class TMyStringGrid2;
+
+// A trading partner as the document entry forms hand it to their check that adds a partner
+// missing from the partner data.
+struct TWldwInfo {
+    QString dwmc;  // name
+    QString id;    // key; filled by the check
+    QString lxdz;  // address
+    QString lxdh;  // telephone
+    QString lxr;   // contact person
+    bool iskh = false;    // customer
+    bool iswlgs = false;  // logistics company
+    bool isgys = false;   // supplier
+};
 
 // Which mode of the columns the dialog edits: fill mode (TXfs) or show mode (XSFS).
 enum TSetType { Tx = 0, Xs = 1 };

@@ -1,5 +1,6 @@
 #include "client/basedata/TreeSortHelpers.h"
 
+#include "common/DlgBox.h"
 #include "platform/dataset/DataSet.h"
 #include "platform/grid/DataGrid.h"
 
@@ -116,11 +117,19 @@ void ApplyClientSort(ds::DataSet& cds, const TCols_qv& cols)
 {
     cds.clearIndex();
     QList<ds::SortKey> keys;
-    if (cols.SortType == MuiltFieldSort) {
+    switch (cols.SortType) {
+    case MuiltFieldSort:
         for (qsizetype i = 0; i < cols.SortFields.size(); ++i)
             keys.append({cols.SortFields[i], isDesc(cols.SortValues.value(i))});
-    } else if (!cols.SortField.isEmpty()) {
-        keys.append({cols.SortField, !isAsc(cols.SortValue)});
+        break;
+    case SingleFieldSort:
+        if (!cols.SortField.isEmpty())
+            keys.append({cols.SortField, !isAsc(cols.SortValue)});
+        break;
+    default:
+        // A sort type read from a damaged layout file.
+        ShowInfoBox(QStringLiteral("出现程序错误，请和厂商联系。错误号：201201111402"));
+        return;
     }
     if (keys.isEmpty())
         throw ds::DataSetError(QStringLiteral("The sort names no field"));

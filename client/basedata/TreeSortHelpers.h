@@ -48,4 +48,6 @@ void ToggleTitleSort(const QString& field, TCols_qv& cols);
 // SortField (descending unless SortValue is "asc"), multi-column on all SortFields in order
 // (descending where the SortValues entry is "desc"). Throws ds::DataSetError when the sort
 // names a field the data set lacks or names no field at all; the data set is then unsorted.
+// A sort type that is neither shows "出现程序错误，请和厂商联系。错误号：201201111402" and leaves
+// the data set unsorted.
 void ApplyClientSort(ds::DataSet& cds, const TCols_qv& cols);

@@ -2,6 +2,7 @@
 
 #include "platform/dataset/DataSet.h"
 #include "platform/grid/DataGrid.h"
+#include "platform/ui/RecordingMessagePresenter.h"
 #include "tests/support/TestSupport.h"
 
 #include <QTreeWidget>
@@ -250,6 +251,19 @@ TEST_F(ClientSort, AFieldListTheDataSetCannotUseThrows)
     EXPECT_THROW(ApplyClientSort(set, cols), ds::DataSetError);
     cols.SortType = MuiltFieldSort;
     EXPECT_THROW(ApplyClientSort(set, cols), ds::DataSetError);
+}
+
+TEST_F(ClientSort, AnUnknownSortTypeIsReported)
+{
+    RecordingMessagePresenter boxes;
+    ScopedMessagePresenter use{boxes};
+    cols.SortField = QStringLiteral("mc");
+    ApplyClientSort(set, cols);
+    cols.SortType = TSortType(5);
+    ApplyClientSort(set, cols);
+    ASSERT_EQ(boxes.messages().size(), 1u);
+    EXPECT_EQ(boxes.messages()[0].text, QStringLiteral("出现程序错误，请和厂商联系。错误号：201201111402"));
+    EXPECT_TRUE(set.index().isEmpty());
 }
 
 } // namespace
