@@ -171,6 +171,9 @@ public:
     {
         const Section& s = *m_sectionById[size_t(band)];
         const std::vector<int> rows = scopeRows(s);
+        m_aggregateRows += qint64(rows.size());
+        if (m_aggregateRows > MaxAggregateRows)
+            throw PrepareFailure{QStringLiteral("The report's sums and counts would read more than %1 rows").arg(MaxAggregateRows)};
         int& current = m_currentRow[size_t(s.dataSet)];
         const int saved = current;
         struct Restore {
@@ -774,6 +777,7 @@ private:
     double m_y = 0;
     double m_bottom = 0;
     bool m_content = false;  // something besides headers is on the current page
+    qint64 m_aggregateRows = 0;  // rows read by aggregates so far, over both passes
     bool m_titlePending = false;
 };
 

@@ -38,6 +38,10 @@ struct PrepareResult {
 
 // A template that would produce more pages fails instead.
 constexpr int MaxPreparedPages = 10000;
+// Rows that the aggregates (SUM, COUNT, MIN, MAX) of one preparation may read in all. A sum in
+// a data band reads the band's rows once for every row it prints, so a template can ask for
+// work that grows with the square of the rows; beyond this it fails instead.
+constexpr qint64 MaxAggregateRows = 50'000'000;
 
 // Never throws: a template error (an unknown field, a bad expression, a function that threw,
 // too many pages) comes back as the result's error, naming the band and object.

@@ -374,6 +374,34 @@ TEST(Pagination, OversizedBandsAndRunawayPageCountsEnd)
     EXPECT_EQ(result.error, QStringLiteral("The report would have more than %1 pages").arg(MaxPreparedPages));
 }
 
+TEST(Pagination, AggregatesThatWouldReadTooManyRowsFail)
+{
+    // A sum in the data band reads every row for every row. Here 40 sums per row of 3 000 rows
+    // would read 360 million rows per pass; the template fails instead of holding the client.
+    const Documents data({{QStringLiteral("A"), 3000}});
+    QStringList sums;
+    for (int i = 0; i < 40; ++i)
+        sums << QStringLiteral("SUM(从表.金额)");
+    Template t = listTemplate();
+    t.pages[0].sections[0].data.objects.append(text(u'[' + sums.join(QStringLiteral(" + ")) + u']', QRectF(60, 0, 40, 5)));
+    Report r;
+    r.setTemplate(t);
+    data.offerTo(r);
+    const PrepareResult result = r.prepare();
+    EXPECT_FALSE(result.ok());
+    EXPECT_EQ(result.error, QStringLiteral("The report's sums and counts would read more than %1 rows").arg(MaxAggregateRows));
+
+    // A running total of a few thousand rows stays well within the bound.
+    Template running = listTemplate();
+    running.pages[0].sections[0].data.objects.append(text(QStringLiteral("[SUM(从表.金额)]"), QRectF(60, 0, 40, 5)));
+    Report fine;
+    fine.setTemplate(running);
+    data.offerTo(fine);
+    const auto report = prepared(fine);
+    ASSERT_TRUE(report);
+    EXPECT_EQ(texts(report->pages[0]).value(5), data.totals.at(QStringLiteral("A")).toSqlText());
+}
+
 TEST(Pagination, PreparingAgainStartsFromScratch)
 {
     Documents data({{QStringLiteral("A"), 120}});
