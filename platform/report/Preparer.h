@@ -44,7 +44,8 @@ constexpr int MaxPreparedPages = 10000;
 constexpr qint64 MaxAggregateRows = 50'000'000;
 
 // Never throws: a template error (an unknown field, a bad expression, a function that threw,
-// too many pages) comes back as the result's error, naming the band and object.
+// too many pages, too many rows read by aggregates) comes back as the result's error, naming the
+// band and object where there is one.
 PrepareResult prepareReport(const Template& tmpl, const QList<NamedDataSet>& dataSets,
                             const FunctionRegistry& functions, const QDateTime& now);
 
