@@ -1,5 +1,7 @@
 #include "client/basedata/JiBenZiLiaoXinXiBase.h"
 
+#include "client/basedata/FenLeiXuanZe.h"
+#include "client/basedata/TreeSortHelpers.h"
 #include "client/core/ClientGlobals.h"
 #include "client/core/Dm1.h"
 #include "common/CmdIds.h"
@@ -7,20 +9,28 @@
 #include "common/ErrorLog.h"
 #include "common/FormSweeps.h"
 #include "common/IniHelpers.h"
+#include "common/PermissionNames.h"
+#include "common/TextHelpers.h"
+#include "platform/dataset/XmlPacket.h"
 #include "platform/ui/MessagePresenter.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QFrame>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QTreeWidgetItem>
 #include <QVBoxLayout>
 
 namespace {
 
 constexpr qint64 OptionWriteFailedCode = 201010081012;
+constexpr qint64 RecordCopyFailedCode = 201010080849;
+constexpr qint64 RecordUnreadableCode = 201010080850;
 
 const QString AfterSaveAddKey = QStringLiteral("chkAfterSaveAdd");
 
@@ -139,7 +149,7 @@ void TFrmJiBenZiLiaoXinXiBase::FormShow()
 void TFrmJiBenZiLiaoXinXiBase::tmr1Timer()
 {
     tmr1.stop();
-    if (!IsAddMode() && !FillCtrls()) {
+    if (DanJuXianShiFangShi != XianShiFangShi::Add && !FillCtrls()) {
         QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
         return;
     }
@@ -223,9 +233,12 @@ void TFrmJiBenZiLiaoXinXiBase::watchEnterKeys()
         w->installEventFilter(this);
 }
 
-bool TFrmJiBenZiLiaoXinXiBase::EnterPressed(QWidget*)
+bool TFrmJiBenZiLiaoXinXiBase::EnterPressed(QWidget* widget)
 {
-    return false;
+    if (widget != SaveOnEnterEdit || DanJuXianShiFangShi == XianShiFangShi::View)
+        return false;
+    btn1Click();
+    return true;
 }
 
 bool TFrmJiBenZiLiaoXinXiBase::eventFilter(QObject* watched, QEvent* event)
@@ -242,4 +255,95 @@ bool TFrmJiBenZiLiaoXinXiBase::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return TFrmBase::eventFilter(watched, event);
+}
+
+QLineEdit* TFrmJiBenZiLiaoXinXiBase::AddEdit(QGridLayout* grid, int row, int column, const QString& label,
+                                            const char* name, int maxLength, int span)
+{
+    auto* caption = new QLabel(label, pnl3);
+    caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    auto* edit = new QLineEdit(pnl3);
+    edit->setObjectName(QLatin1String(name));
+    if (maxLength > 0)
+        edit->setMaxLength(maxLength);
+    caption->setBuddy(edit);
+    grid->addWidget(caption, row, column);
+    grid->addWidget(edit, row, column + 1, 1, span);
+    return edit;
+}
+
+void TFrmJiBenZiLiaoXinXiBase::AddLbControls(QGridLayout* grid, int row, int span)
+{
+    EdtLbPath = AddEdit(grid, row, 0, QStringLiteral("类别"), "EdtLbPath", 0, span);
+    EdtLbPath->setReadOnly(true);
+    EdtLbPath->setFocusPolicy(Qt::NoFocus);
+    btn3 = new QPushButton(QStringLiteral(">>"), pnl3);
+    btn3->setObjectName(QStringLiteral("btn3"));
+    btn3->setFixedWidth(40);
+    grid->addWidget(btn3, row, 1 + span);
+    edtLbbh = new QLineEdit(pnl3);
+    edtLbbh->setObjectName(QStringLiteral("edtLbbh"));
+    edtLbbh->hide();
+    connect(btn3, &QPushButton::clicked, this, &TFrmJiBenZiLiaoXinXiBase::btn3Click);
+}
+
+void TFrmJiBenZiLiaoXinXiBase::ShowCurentLb()
+{
+    EdtLbPath->setText(CurentLbPath);
+    edtLbbh->setText(CurentLbbh);
+}
+
+void TFrmJiBenZiLiaoXinXiBase::btn3Click()
+{
+    TfrmFenLeiXuanZe picker(this);
+    picker.FlTb = FlTb;
+    picker.SelectedFenLei = edtLbbh->text();
+    picker.FlTjQx = FlTjQx;
+    picker.exec();
+    if (!picker.HadSelected)
+        return;
+    QTreeWidgetItem* node = picker.SelectedNode();
+    EdtLbPath->setText(NodePath(node));
+    const std::optional<TTvData_qv> data = TvDataOf(node);
+    edtLbbh->setText(data ? data->ID : QString());
+}
+
+bool TFrmJiBenZiLiaoXinXiBase::ReadRecord(const QString& procedure)
+{
+    const QString sql = QStringLiteral("select * from ") + procedure + QLatin1Char('(') + QuotedStr(IDValue)
+        + QLatin1Char(',') + QuotedStr(QStringLiteral("(所有)")) + QLatin1Char(')');
+    Variant data;
+    if (!Dm1 || !Dm1->dmGetSj2(Variant::arrayOf({sql}), data, NoPermissionNeeded))
+        return false;
+    QString error;
+    if (!data.isArray() || data.size() < 1 || !ds::loadXmlPacket(ClientDataSet1, data.at(0).toString(), &error)) {
+        ShowErrorBox(QStringLiteral("数据读取错误!"), error, AppInfo.LogFile, RecordUnreadableCode);
+        return false;
+    }
+    if (ClientDataSet1.recordCount() != 1) {
+        ShowInfoBox(QStringLiteral("此记录在数据库中不存在！"));
+        return false;
+    }
+    ClientDataSet1.first();
+    return true;
+}
+
+QString TFrmJiBenZiLiaoXinXiBase::LbbhSql() const
+{
+    return edtLbbh->text().isEmpty() ? QStringLiteral("null") : QuotedStr(edtLbbh->text());
+}
+
+QString TFrmJiBenZiLiaoXinXiBase::TextSql(const QLineEdit* edit)
+{
+    return QuotedStr(edit->text());
+}
+
+QString TFrmJiBenZiLiaoXinXiBase::FieldText(const char* field)
+{
+    return ClientDataSet1.fieldByName(QString::fromLatin1(field)).asString();
+}
+
+void TFrmJiBenZiLiaoXinXiBase::ShowReadError(const std::exception& e)
+{
+    ShowErrorBox(QStringLiteral("数据读取错误!"), QString::fromUtf8(e.what()), AppInfo.LogFile, RecordCopyFailedCode);
 }

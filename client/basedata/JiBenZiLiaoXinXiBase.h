@@ -19,10 +19,13 @@
 #include <QTimer>
 
 #include <cstdint>
+#include <exception>
 
 class QCheckBox;
 class QFrame;
+class QGridLayout;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 
 // The modes of DanJuXianShiFangShi.
@@ -102,6 +105,37 @@ protected:
     virtual bool EnterPressed(QWidget* widget);
 
     bool IsAddMode() const;
+
+    // --- what every leaf has: labelled edits, the category row and the read of one record ---
+
+    // A labelled edit at (row, column) of `grid`: the label in `column`, the edit beside it
+    // spanning `span` columns. MaxLength 0 sets no limit.
+    QLineEdit* AddEdit(QGridLayout* grid, int row, int column, const QString& label, const char* name,
+                       int maxLength, int span = 1);
+    // The category row "类别": the read-only path EdtLbPath, the button btn3 ">>" that opens the
+    // category picker on FlTb, and the hidden key edtLbbh.
+    void AddLbControls(QGridLayout* grid, int row, int span);
+    // The category a new record starts with (CurentLbPath, CurentLbbh).
+    void ShowCurentLb();
+    // ">>": the category picker on FlTb, with FlTjQx for its add buttons.
+    void btn3Click();
+    // Reads "select * from <procedure>('IDValue','(所有)')" into ClientDataSet1; false, with
+    // the user told, unless exactly one row came back.
+    bool ReadRecord(const QString& procedure);
+    // The category key as an SQL value: null when there is none.
+    QString LbbhSql() const;
+    // A quoted SQL literal of the edit's text.
+    static QString TextSql(const QLineEdit* edit);
+    // The text of a field of the record read.
+    QString FieldText(const char* field);
+    // The error box of a record that could not be copied into the controls.
+    static void ShowReadError(const std::exception& e);
+
+    QString FlTb;                 // the kind's category table
+    QLineEdit* SaveOnEnterEdit = nullptr;  // Enter in it saves, in the modes that can save
+    QLineEdit* EdtLbPath = nullptr;
+    QPushButton* btn3 = nullptr;
+    QLineEdit* edtLbbh = nullptr;
 
 private:
     void watchEnterKeys();
