@@ -1,0 +1,392 @@
+#include "client/basedata/ExcelImport.h"
+
+#include "client/core/Dm1.h"
+#include "common/CmdIds.h"
+#include "common/DlgBox.h"
+#include "common/MyStringGrid2.h"
+#include "common/NumberText.h"
+#include "common/TextHelpers.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int64_t OpenFailedCode = 201202061010;
+constexpr int64_t FieldsFailedCode = 201202061115;
+constexpr int64_t DataFailedCode = 201202061414;
+
+constexpr int TableFieldCol = 1;  // 软件字段
+constexpr int ExcelFieldCol = 2;  // Excel字段
+
+QString dateSql(const QDate& date)
+{
+    return QStringLiteral("%1-%2-%3").arg(date.year()).arg(date.month()).arg(date.day());
+}
+
+// The dialog disabled with the progress shown, for as long as the import runs.
+class TImportProgress {
+public:
+    TImportProgress(QDialog& dialog, QLabel& panel, QProgressBar& bar, int count)
+        : m_dialog(dialog), m_panel(panel), m_bar(bar)
+    {
+        m_panel.setText(QStringLiteral("正在导入记录，共需要导入：%1条记录。").arg(count));
+        m_bar.setRange(0, count);
+        m_bar.setValue(0);
+        m_panel.show();
+        m_bar.show();
+        m_dialog.setEnabled(false);
+    }
+    ~TImportProgress()
+    {
+        m_panel.hide();
+        m_bar.hide();
+        m_dialog.setEnabled(true);
+    }
+    TImportProgress(const TImportProgress&) = delete;
+    TImportProgress& operator=(const TImportProgress&) = delete;
+
+    void Step(int done)
+    {
+        m_bar.setValue(done);
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+
+private:
+    QDialog& m_dialog;
+    QLabel& m_panel;
+    QProgressBar& m_bar;
+};
+
+}  // namespace
+
+// ---- the statements ----
+
+QString ImportInsertHead(const QString& TbName, const std::vector<YinSe>& YinSeArr)
+{
+    QString sql = QStringLiteral("insert into ") + TbName + QStringLiteral("(id,");
+    for (const YinSe& mapping : YinSeArr)
+        sql += mapping.TbFd + QLatin1Char(',');
+    sql.chop(1);
+    return sql + QStringLiteral(") values (");
+}
+
+QString ImportRowId(const QDateTime& start, int row)
+{
+    const qint64 time = start.time().toString(QStringLiteral("hhmmsszzz")).toLongLong();
+    return start.date().toString(QStringLiteral("yyyyMMdd")) + QString::number(time + row);
+}
+
+QString ImportValueSql(const YinSe& mapping, const xls::CellValue& cell, TImportLastValues& last)
+{
+    switch (mapping.Sjlx) {
+    case sjlxZs:
+        if (const std::optional<qint64> value = CellAsInteger(cell))
+            last.Zs = *value;
+        return QString::number(last.Zs);
+    case sjlxXs:
+        if (const std::optional<Currency> value = CellAsCurrency(cell))
+            last.Xs = *value;
+        return mapping.XsWs >= 0 ? SqlNumber(last.Xs, mapping.XsWs) : SqlNumber(last.Xs);
+    case sjlxLj:
+        if (const std::optional<bool> value = CellAsBoolean(cell))
+            last.Lj = *value;
+        return last.Lj ? QStringLiteral("1") : QStringLiteral("0");
+    case sjlxRq:
+    case sjlxRqsj: {
+        QDateTime& kept = mapping.Sjlx == sjlxRq ? last.Rq : last.Rqsj;
+        if (const std::optional<TCellDateTime> value = CellAsDateTime(cell)) {
+            // A date left empty in the sheet is no date; never the day 0 of the calendar.
+            if (value->Empty)
+                return QStringLiteral("null");
+            kept = value->Value;
+        }
+        QString text = dateSql(kept.date());
+        if (mapping.Sjlx == sjlxRqsj)
+            text += kept.time().toString(QStringLiteral(" hh:mm:ss"));
+        return QuotedStr(text);
+    }
+    case sjlxWb:
+        break;
+    }
+    return QuotedStr(CellAsText(cell).trimmed());
+}
+
+// ---- the dialog ----
+
+TFrmExcelImport::TFrmExcelImport(QWidget* owner, TClientSession& session)
+    : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), m_session(session)
+{
+    setObjectName(QStringLiteral("FrmExcelImport"));
+    setWindowTitle(QStringLiteral("Excel导入"));
+    setFixedSize(ClientWidth, ClientHeight);
+
+    EdtWenJianMin = new QLineEdit(this);
+    EdtWenJianMin->setObjectName(QStringLiteral("EdtWenJianMin"));
+    EdtWenJianMin->setReadOnly(true);
+    btn1 = new QPushButton(QStringLiteral("选择Excel文件"), this);
+    btn1->setObjectName(QStringLiteral("btn1"));
+    auto* fileRow = new QHBoxLayout;
+    fileRow->addWidget(EdtWenJianMin, 1);
+    fileRow->addWidget(btn1);
+
+    auto* sheetLabel = new QLabel(QStringLiteral("当前工作表"), this);
+    CbbTable = new QComboBox(this);
+    CbbTable->setObjectName(QStringLiteral("CbbTable"));
+    sheetLabel->setBuddy(CbbTable);
+    auto* sheetRow = new QHBoxLayout;
+    sheetRow->addWidget(sheetLabel);
+    sheetRow->addWidget(CbbTable, 1);
+
+    auto* group = new QGroupBox(QStringLiteral("字段映射关系"), this);
+    group->setObjectName(QStringLiteral("grp1"));
+    StrGrd1 = new TMyStringGrid2(group);
+    StrGrd1->setObjectName(QStringLiteral("StrGrd1"));
+    auto* groupLayout = new QVBoxLayout(group);
+    groupLayout->addWidget(StrGrd1);
+
+    CbbExcelFields = new QComboBox(this);
+    CbbExcelFields->setObjectName(QStringLiteral("CbbExcelFields"));
+    CbbExcelFields->hide();
+
+    pnl1 = new QLabel(QStringLiteral("正在导入记录"), this);
+    pnl1->setObjectName(QStringLiteral("pnl1"));
+    pnl1->setFrameShape(QFrame::StyledPanel);
+    pnl1->setAlignment(Qt::AlignCenter);
+    pnl1->hide();
+    pb1 = new QProgressBar(this);
+    pb1->setObjectName(QStringLiteral("pb1"));
+    pb1->hide();
+
+    btn2 = new QPushButton(QStringLiteral("开始导入"), this);
+    btn2->setObjectName(QStringLiteral("btn2"));
+    auto* buttonRow = new QHBoxLayout;
+    buttonRow->addStretch();
+    buttonRow->addWidget(btn2);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(fileRow);
+    layout->addLayout(sheetRow);
+    layout->addWidget(group, 1);
+    layout->addWidget(pnl1);
+    layout->addWidget(pb1);
+    layout->addLayout(buttonRow);
+
+    DlgOpen1 = new QFileDialog(this, QStringLiteral("请选择相应的Excel文件"));
+    DlgOpen1->setObjectName(QStringLiteral("DlgOpen1"));
+    DlgOpen1->setNameFilter(QStringLiteral("Excel(*.xls)"));
+    DlgOpen1->setFileMode(QFileDialog::ExistingFile);
+    DlgOpen1->setAcceptMode(QFileDialog::AcceptOpen);
+
+    StrGrd1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    StrGrd1->setOnGetEditStyle([](int ACol, int, TMyStringGrid2::TEditStyle& EditStyle) {
+        if (ACol == ExcelFieldCol)
+            EditStyle = TMyStringGrid2::esPickList;
+    });
+    StrGrd1->setOnGetPickListitems([this](int, int, QStringList& Items) {
+        for (int i = 0; i < CbbExcelFields->count(); ++i)
+            Items << CbbExcelFields->itemText(i);
+    });
+    connect(StrGrd1->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this] { StrGrd1SelectCell(StrGrd1->Col()); });
+    connect(btn1, &QPushButton::clicked, this, &TFrmExcelImport::btn1Click);
+    connect(CbbTable, &QComboBox::currentIndexChanged, this, &TFrmExcelImport::CbbTableChange);
+    connect(btn2, &QPushButton::clicked, this, &TFrmExcelImport::btn2Click);
+}
+
+void TFrmExcelImport::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        FormShow();
+}
+
+void TFrmExcelImport::FormShow()
+{
+    int importable = 0;
+    for (const TColInfo_qv& col : Lbzd.ColInfos)
+        importable += col.CanInport ? 1 : 0;
+    StrGrd1->setColCount(3);
+    StrGrd1->setRowCount(1 + importable);
+    StrGrd1->setXuHaoLieBiaoTi(QStringLiteral("序号"));
+    StrGrd1->setCells(TableFieldCol, 0, QStringLiteral("软件字段"));
+    StrGrd1->setCells(ExcelFieldCol, 0, QStringLiteral("Excel字段"));
+    StrGrd1->setColWidths(0, 50);
+    StrGrd1->setColWidths(TableFieldCol, 150);
+    StrGrd1->setColWidths(ExcelFieldCol, 150);
+    int row = 1;
+    for (const TColInfo_qv& col : Lbzd.ColInfos) {
+        if (col.CanInport)
+            StrGrd1->setCells(TableFieldCol, row++, col.CxXsm);
+    }
+}
+
+void TFrmExcelImport::StrGrd1SelectCell(int ACol)
+{
+    StrGrd1->setEditTriggers(ACol == ExcelFieldCol
+                                 ? QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked
+                                       | QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed
+                                 : QAbstractItemView::NoEditTriggers);
+}
+
+void TFrmExcelImport::btn1Click()
+{
+    if (DlgOpen1->exec() != QDialog::Accepted || DlgOpen1->selectedFiles().isEmpty())
+        return;
+    OpenExcelFile(DlgOpen1->selectedFiles().constFirst());
+}
+
+void TFrmExcelImport::OpenExcelFile(const QString& file)
+{
+    EdtWenJianMin->setText(file);
+    {
+        const QSignalBlocker quiet(CbbTable);
+        CbbTable->clear();
+    }
+    try {
+        AdoCon1.Open(file);
+    } catch (const xls::Error& e) {
+        ShowErrorBox(QStringLiteral("打开Excel文件时失败，请检查文件是否存在，或者是否是加密文件！"), e.message(),
+                     m_session.AppInfo.LogFile, OpenFailedCode);
+        CbbTableChange();
+        return;
+    }
+    const QStringList sheets = AdoCon1.SheetNames();
+    if (sheets.isEmpty()) {
+        ShowInfoBox(QStringLiteral("该文件没有工作表或者文件不合规范，请使用Excel打开后重新编辑！"));
+        CbbTableChange();
+        return;
+    }
+    {
+        const QSignalBlocker quiet(CbbTable);
+        CbbTable->addItems(sheets);
+        CbbTable->setCurrentIndex(0);
+    }
+    CbbTableChange();
+}
+
+void TFrmExcelImport::CbbTableChange()
+{
+    CbbExcelFields->clear();
+    if (!AdoCon1.Connected() || CbbTable->count() == 0) {
+        for (int row = 1; row < StrGrd1->RowCount(); ++row)
+            StrGrd1->setCells(ExcelFieldCol, row, QString());
+        return;
+    }
+    const QString sql = QStringLiteral("select top 1 * from [") + CbbTable->currentText() + QLatin1Char(']');
+    try {
+        AdoCon1.OpenTable(CbbTable->currentText());
+    } catch (const xls::Error& e) {
+        ShowErrorBox(QStringLiteral("在取得Excel表字段时失败！"), e.message() + QLatin1Char('\n') + sql,
+                     m_session.AppInfo.LogFile, FieldsFailedCode);
+        return;
+    }
+    const QStringList names = AdoCon1.FieldNames();
+    CbbExcelFields->addItems(names);
+    for (int k = 0; k < names.size() && k + 1 < StrGrd1->RowCount(); ++k)
+        StrGrd1->setCells(ExcelFieldCol, k + 1, names[k]);
+}
+
+void TFrmExcelImport::SetYinSe()
+{
+    YinSeArr.clear();
+    for (int row = 1; row < StrGrd1->RowCount(); ++row) {
+        YinSe mapping;
+        const int col = Lbzd.IndexOfCxXsm(StrGrd1->Cells(TableFieldCol, row));
+        if (col >= 0) {
+            const TColInfo_qv& info = Lbzd.ColInfos[size_t(col)];
+            mapping.TbFd = info.DbZdm;
+            mapping.Sjlx = info.Sjlx;
+            mapping.XsWs = info.XSWS;
+        }
+        mapping.XlsFd = StrGrd1->Cells(ExcelFieldCol, row);
+        YinSeArr.push_back(mapping);
+    }
+}
+
+bool TFrmExcelImport::JianCaYinSe()
+{
+    if (!AdoCon1.Connected()) {
+        ShowInfoBox(QStringLiteral("请打开一个Excel文件！"));
+        return false;
+    }
+    SetYinSe();
+    for (size_t i = 0; i < YinSeArr.size(); ++i) {
+        if (CbbExcelFields->findText(YinSeArr[i].XlsFd, Qt::MatchFixedString) < 0) {
+            ShowInfoBox(QStringLiteral("第%1个映射字段在Excel文件中不存在！").arg(i + 1));
+            return false;
+        }
+    }
+    return true;
+}
+
+void TFrmExcelImport::btn2Click()
+{
+    if (!AdoCon1.Connected()) {
+        ShowInfoBox(QStringLiteral("请选择一个文件！"));
+        return;
+    }
+    if (!JianCaYinSe())
+        return;
+    int count = 0;
+    int failures = 0;
+    if (!ImportRecords(count, failures))
+        return;
+    ShowInfoBox(QStringLiteral("Excel文件共有：%1 条数据，其中导入失败：%2 条。").arg(count).arg(failures));
+}
+
+bool TFrmExcelImport::ImportRecords(int& count, int& failures)
+{
+    const QString sql = QStringLiteral("select * from [") + CbbTable->currentText() + QLatin1Char(']');
+    std::vector<int> fields;
+    try {
+        AdoCon1.OpenTable(CbbTable->currentText());
+        for (const YinSe& mapping : YinSeArr) {
+            fields.push_back(AdoCon1.FieldIndex(mapping.XlsFd));
+            if (fields.back() < 0)
+                throw xls::Error(QStringLiteral("The worksheet has no column \"%1\"").arg(mapping.XlsFd));
+        }
+    } catch (const xls::Error& e) {
+        ShowErrorBox(QStringLiteral("在取得Excel表数据时失败！"), e.message() + QLatin1Char('\n') + sql,
+                     m_session.AppInfo.LogFile, DataFailedCode);
+        return false;
+    }
+
+    const QString head = ImportInsertHead(TbName, YinSeArr);
+    const QDateTime start = QDateTime::currentDateTime();
+    TCommandInfo cmd;
+    cmd.MessageID = CmdId::ExcelImported;
+    cmd.Par1 = Variant::fromString(StName);
+    cmd.CtrlFormHandle = CmdFormHwnd;
+    TImportLastValues last(start);
+    count = AdoCon1.RecordCount();
+    failures = 0;
+
+    TImportProgress progress(*this, *pnl1, *pb1, count);
+    for (int record = 0; record < count; ++record) {
+        QString insert = head + QuotedStr(ImportRowId(start, record + 1));
+        try {
+            for (size_t i = 0; i < YinSeArr.size(); ++i)
+                insert += QLatin1Char(',') + ImportValueSql(YinSeArr[i], AdoCon1.Value(record, fields[i]), last);
+        } catch (const xls::Error& e) {
+            // The rows sent before this one stay.
+            ShowErrorBox(QStringLiteral("在取得Excel表数据时失败！"), e.message() + QLatin1Char('\n') + sql,
+                         m_session.AppInfo.LogFile, DataFailedCode);
+            return false;
+        }
+        insert += QLatin1Char(')');
+        QString reStr;
+        if (!Dm1 || !Dm1->dmExcSql(Variant::arrayOf({insert}), Variant::array(0), reStr, cmd, ZlTjQx))
+            ++failures;
+        progress.Step(record + 1);
+    }
+    return true;
+}
