@@ -1,0 +1,26 @@
+#pragma once
+// The white title strip across the top of the administration dialogs: a bold 16-pixel caption
+// on the left, and room on its row for further labels or buttons.
+
+#include <QFrame>
+
+class QHBoxLayout;
+class QLabel;
+class QString;
+
+class TTitlePanel : public QFrame {
+    Q_OBJECT
+public:
+    TTitlePanel(const QString& caption, QWidget* parent);
+
+    QLabel* Caption() const { return m_caption; }
+    // The row of the strip; the caption is its first item.
+    QHBoxLayout* Row() const { return m_row; }
+
+    // Gives a label of the strip the title's font: bold, 16 pixels.
+    static void UseTitleFont(QLabel* label);
+
+private:
+    QLabel* m_caption;
+    QHBoxLayout* m_row;
+};
