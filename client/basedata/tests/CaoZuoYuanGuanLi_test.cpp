@@ -122,7 +122,8 @@ TEST_F(CaoZuoYuanTest, AnEmployeeMadeOperatorLogsInWithTheOldPasswordAndRights)
     select("李四");
     f.AddOperator(QStringLiteral("王五"));
     EXPECT_EQ(boxes(), QStringList{"友情提示：|添加操作员成功！"});
-    EXPECT_EQ(employee("王五"), (Row{Int(1), FieldValue(Md5HexOfText(QStringLiteral("pw3"))), FieldValue(QString(115, u'1'))}));
+    EXPECT_EQ(employee("王五"),
+              (Row{Int(1), FieldValue(Md5HexOfText(QStringLiteral("pw3"))), FieldValue(QString(115, u'1'))}));
     EXPECT_TRUE(canLogIn("王五", "pw3"));
 
     // The list changes through the notice only; the new name goes to the end and the cursor
@@ -190,6 +191,24 @@ TEST_F(CaoZuoYuanTest, RemovingTakesOnlyTheLoginAwayAndEveryOpenListFollows)
     f.AddOperator(QStringLiteral("李四"));
     EXPECT_EQ(employee("李四"), before);
     EXPECT_TRUE(canLogIn("李四", "pw2"));
+}
+
+TEST_F(CaoZuoYuanTest, ANameWithAQuoteIsWrittenAsItsOwnValue)
+{
+    fb::Database db = database();
+    db.execute(QStringLiteral("insert into ygzl (id, ygxm, kdl, qx) values ('E8', 'O''Neil', 0, '')"));
+    TFrmCaoZuoYuanGuanLi& f = open();
+    f.AddOperator(QStringLiteral("O'Neil"));
+    dispatchAll();
+    select("O'Neil");
+    presenter.queueInput(QStringLiteral("on"));
+    person::click(f.btn4);
+    EXPECT_EQ(boxes(), (QStringList{"友情提示：|添加操作员成功！", "友情提示：|密码修改成功!"}));
+    EXPECT_TRUE(canLogIn("O'Neil", "on"));
+    // Nobody else was touched.
+    EXPECT_EQ(employee("李四"), (Row{Int(1), FieldValue(Md5HexOfText(QStringLiteral("pw2"))),
+                                     FieldValue(servertest::RightsOf({84, 85}))}));
+    EXPECT_EQ(coretest::countOf(db, QStringLiteral("ygzl"), QStringLiteral("kdl = 1")), 4);
 }
 
 TEST_F(CaoZuoYuanTest, TheLoggedInOperatorCannotBeRemoved)
