@@ -3,12 +3,14 @@
 // save-and-add option, the refusals of the server turned into messages, the category choice
 // through the category picker, and the keys.
 
+#include "client/basedata/BaseDataForms.h"
 #include "client/basedata/FenLeiXuanZe.h"
 #include "client/basedata/SangPinZiLiaoXinXi.h"
 #include "client/basedata/WangLaiDanWeiXinXi.h"
 #include "client/basedata/YuanGonZiLiaoXinXi.h"
 #include "client/basedata/tests/ProgramSessionFixture.h"
 #include "client/core/tests/DialogScript.h"
+#include "client/core/FormOpener.h"
 #include "common/CmdIds.h"
 #include "common/IniHelpers.h"
 
@@ -386,6 +388,24 @@ TEST_F(EntryFormTest, TheCategoryButtonFilesTheRecordUnderTheChosenCategory)
 
     person::click(form->btn1);
     EXPECT_EQ(rows(QStringLiteral("select lbbh from spzl")), (std::vector<Row>{{Text("A1")}}));
+}
+
+TEST_F(EntryFormTest, TheLaunchersNewRecordButtonsFindTheEntryFormsByName)
+{
+    TFormRegistry forms;
+    RegisterBaseDataForms(forms);
+    TFormArgs args;
+    args.DanJuXianShiFangShi = XianShiFangShi::Add;
+    args.CmdFormHwnd = ListHandle;
+    for (const char* name : {"TFrmSangPinZiLiaoXinXi", "TFrmWangLaiDanWeiXinXi", "TFrmYuanGonZiLiaoXinXi"}) {
+        SCOPED_TRACE(name);
+        const std::unique_ptr<QDialog> form(forms.Create(QString::fromLatin1(name), nullptr, args));
+        auto* entry = dynamic_cast<TFrmJiBenZiLiaoXinXiBase*>(form.get());
+        ASSERT_NE(entry, nullptr);
+        EXPECT_STREQ(entry->metaObject()->className(), name);
+        EXPECT_EQ(entry->DanJuXianShiFangShi, XianShiFangShi::Add);
+        EXPECT_EQ(entry->CmdFormHwnd, ListHandle);
+    }
 }
 
 TEST_F(EntryFormTest, Screenshots)
