@@ -1,6 +1,9 @@
 #include "client/basedata/BaseDataForms.h"
 
 #include "client/basedata/CaoZuoYuanGuanLi.h"
+#include "client/basedata/SangPinZiLiaoXinXi.h"
+#include "client/basedata/WangLaiDanWeiXinXi.h"
+#include "client/basedata/YuanGonZiLiaoXinXi.h"
 #include "client/core/FormOpener.h"
 
 void RegisterBaseDataForms(TFormRegistry& forms)
@@ -8,5 +11,8 @@ void RegisterBaseDataForms(TFormRegistry& forms)
     // Each form of this folder adds its line here, under the class name the menu and the
     // launcher open it by.
     (void)forms;
+    forms.RegisterEntryClass<TFrmSangPinZiLiaoXinXi>(QStringLiteral("TFrmSangPinZiLiaoXinXi"));
+    forms.RegisterEntryClass<TFrmWangLaiDanWeiXinXi>(QStringLiteral("TFrmWangLaiDanWeiXinXi"));
+    forms.RegisterEntryClass<TFrmYuanGonZiLiaoXinXi>(QStringLiteral("TFrmYuanGonZiLiaoXinXi"));
     forms.RegisterClass<TFrmCaoZuoYuanGuanLi>(QStringLiteral("TFrmCaoZuoYuanGuanLi"));
 }
