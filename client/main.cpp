@@ -3,6 +3,7 @@
 #include "client/basedata/BaseDataForms.h"
 #include "client/core/ClientEntry.h"
 #include "client/core/FormOpener.h"
+#include "client/documents/DocumentForms.h"
 #include "common/ProcessSetup.h"
 
 int main(int argc, char* argv[])
@@ -11,5 +12,6 @@ int main(int argc, char* argv[])
     TStockClientApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("stockclient"));
     RegisterBaseDataForms(TFormRegistry::Current());
+    RegisterDocumentForms(TFormRegistry::Current());
     return RunStockClient(QApplication::arguments());
 }
