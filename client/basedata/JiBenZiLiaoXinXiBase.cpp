@@ -37,8 +37,9 @@ const QString AfterSaveAddKey = QStringLiteral("chkAfterSaveAdd");
 // The class library's plain message box, captioned with the program's name.
 void ShowPlainMessage(const QString& text)
 {
-    MessagePresenter::current().showMessage(MessageKind::Information, QApplication::applicationDisplayName(), text,
-                                            MessageButtons::Ok, MessageIcon::None);
+    const QString caption = AppInfo.Name.isEmpty() ? QApplication::applicationDisplayName() : AppInfo.Name;
+    MessagePresenter::current().showMessage(MessageKind::Information, caption, text, MessageButtons::Ok,
+                                            MessageIcon::None);
 }
 
 } // namespace
