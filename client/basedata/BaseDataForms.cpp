@@ -1,5 +1,6 @@
 #include "client/basedata/BaseDataForms.h"
 
+#include "client/basedata/BianHaoGuiZe.h"
 #include "client/basedata/CaoZuoYuanGuanLi.h"
 #include "client/basedata/SangPinZiLiaoXinXi.h"
 #include "client/basedata/WangLaiDanWeiXinXi.h"
@@ -11,6 +12,7 @@ void RegisterBaseDataForms(TFormRegistry& forms)
     // Each form of this folder adds its line here, under the class name the menu and the
     // launcher open it by.
     (void)forms;
+    forms.Register(QStringLiteral("TFrmBianHaoBuiZe"), &TFrmBianHaoBuiZe::Create);
     forms.RegisterEntryClass<TFrmSangPinZiLiaoXinXi>(QStringLiteral("TFrmSangPinZiLiaoXinXi"));
     forms.RegisterEntryClass<TFrmWangLaiDanWeiXinXi>(QStringLiteral("TFrmWangLaiDanWeiXinXi"));
     forms.RegisterEntryClass<TFrmYuanGonZiLiaoXinXi>(QStringLiteral("TFrmYuanGonZiLiaoXinXi"));
