@@ -5,6 +5,9 @@
 #include "client/basedata/SangPinZiLiaoXinXi.h"
 #include "client/basedata/WangLaiDanWeiXinXi.h"
 #include "client/basedata/YuanGonZiLiaoXinXi.h"
+#include "client/basedata/SangPinZiLiaoGuanLi.h"
+#include "client/basedata/WangLaiDanWeiGuanLi.h"
+#include "client/basedata/YuanGonZiLiaoGuanLi.h"
 #include "client/core/FormOpener.h"
 
 void RegisterBaseDataForms(TFormRegistry& forms)
@@ -17,4 +20,7 @@ void RegisterBaseDataForms(TFormRegistry& forms)
     forms.RegisterEntryClass<TFrmWangLaiDanWeiXinXi>(QStringLiteral("TFrmWangLaiDanWeiXinXi"));
     forms.RegisterEntryClass<TFrmYuanGonZiLiaoXinXi>(QStringLiteral("TFrmYuanGonZiLiaoXinXi"));
     forms.RegisterClass<TFrmCaoZuoYuanGuanLi>(QStringLiteral("TFrmCaoZuoYuanGuanLi"));
+    forms.RegisterClass<TFrmSangPinZiLiaoGuanLi>(QStringLiteral("TFrmSangPinZiLiaoGuanLi"));
+    forms.RegisterClass<TFrmWangLaiDanWeiGuanLi>(QStringLiteral("TFrmWangLaiDanWeiGuanLi"));
+    forms.RegisterClass<TFrmYuanGonZiLiaoGuanLi>(QStringLiteral("TFrmYuanGonZiLiaoGuanLi"));
 }

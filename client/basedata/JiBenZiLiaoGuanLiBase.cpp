@@ -1,0 +1,863 @@
+// The list form itself: controls, settings, loading, paging, the category filter, find, sort,
+// the column dialog, export and import, the left panel, closing and choosing as a picker. The
+// category menu is in JiBenZiLiaoGuanLiFenLei.cpp, the record actions and the change notices in
+// JiBenZiLiaoGuanLiJiLu.cpp.
+
+#include "client/basedata/JiBenZiLiaoGuanLiBase.h"
+
+#include "client/basedata/CategoryAdd.h"
+#include "client/basedata/ColInfoSet.h"
+#include "client/basedata/ExcelImport.h"
+#include "client/basedata/JiBenZiLiaoGuanLiSql.h"
+#include "client/basedata/PaiXuSeZhi.h"
+#include "client/basedata/PanelSplitter.h"
+#include "client/basedata/TreeSortHelpers.h"
+#include "client/core/ClientGlobals.h"
+#include "client/core/Dm1.h"
+#include "client/core/FormOpener.h"
+#include "common/DlgBox.h"
+#include "common/ErrorLog.h"
+#include "common/IniHelpers.h"
+#include "common/PermissionNames.h"
+#include "platform/dataset/XmlPacket.h"
+#include "platform/grid/DataGrid.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHash>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QSignalBlocker>
+#include <QTableView>
+#include <QTextCursor>
+#include <QTextEdit>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include <exception>
+
+namespace {
+
+constexpr qint64 SettingsWriteFailedCode = 201010061530;
+constexpr qint64 PacketReadFailedCode = 201010052128;
+constexpr qint64 ExportFailedCode = 201010061545;
+
+const QString TopNodeText = QStringLiteral("(所有)");
+const QString FindResultText = QStringLiteral("(查找结果)");
+
+const QString KeyRecordInAPage = QStringLiteral("fRecordInAPage");
+const QString KeyPnlLeftWidth = QStringLiteral("PnlLeftWidth");
+const QString KeyCbb1Text = QStringLiteral("Cbb1Text");
+
+QPushButton* newButton(const char* name, const QString& caption, QWidget* parent)
+{
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(QLatin1String(name));
+    button->setAutoDefault(false);  // Enter belongs to the find edit and the grid
+    button->setFocusPolicy(Qt::TabFocus);
+    button->setFixedWidth(button->fontMetrics().horizontalAdvance(caption) + 20);
+    return button;
+}
+
+QAction* newAction(const char* name, const QString& caption, QMenu* menu)
+{
+    QAction* action = menu->addAction(caption);
+    action->setObjectName(QLatin1String(name));
+    return action;
+}
+
+// Result `i` of a query call as packet text; empty when the answer has no such text.
+QString packetAt(const Variant& data, qsizetype i)
+{
+    if (!data.isArray() || i >= data.size() || data.at(i).type() != Variant::Type::String)
+        return {};
+    return data.at(i).toString();
+}
+
+void setBase(QWidget* widget, const QColor& colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Base, colour);
+    widget->setPalette(palette);
+}
+
+} // namespace
+
+TFrmJiBenZiLiaoGuanLiBase::TFrmJiBenZiLiaoGuanLiBase(QWidget* owner) : TFrmBase(owner)
+{
+    setWindowTitle(QStringLiteral("基本资料管理基础窗口"));
+    resize(980, 550);
+    fIniFile = ZtInfo.IniFile;
+    fConfigPath = ZtInfo.Path;
+    buildUi();
+    connectHandlers();
+    Timer1.setSingleShot(true);
+}
+
+TFrmJiBenZiLiaoGuanLiBase::~TFrmJiBenZiLiaoGuanLiBase()
+{
+    // The grid must not reach the data sets while they go.
+    DbGrdEh1->setDataSet(nullptr);
+}
+
+// ---- controls ----
+
+void TFrmJiBenZiLiaoGuanLiBase::buildUi()
+{
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(0, 0, 0, 0);
+    root->setSpacing(0);
+    root->addWidget(buildToolBar());
+
+    auto* body = new QHBoxLayout;
+    body->setContentsMargins(0, 0, 0, 0);
+    body->setSpacing(0);
+    QWidget* left = buildLeftPanel();
+    spl1 = new TPanelSplitter(left, 180, 500, this);
+    spl1->setObjectName(QStringLiteral("spl1"));
+    btn21 = newButton("btn21", QStringLiteral("<"), spl1);
+    spl1->SetButton(btn21);
+    spl1->SetPanelWidth(DefaultPnlLeftWidth);
+    body->addWidget(left);
+    body->addWidget(spl1);
+    body->addWidget(buildRightPanel(), 1);
+    root->addLayout(body, 1);
+}
+
+QWidget* TFrmJiBenZiLiaoGuanLiBase::buildToolBar()
+{
+    tlb1 = new QFrame(this);
+    tlb1->setObjectName(QStringLiteral("tlb1"));
+    tlb1->setFrameShape(QFrame::StyledPanel);
+    auto* bar = new QHBoxLayout(tlb1);
+    bar->setContentsMargins(4, 3, 4, 3);
+    bar->setSpacing(2);
+
+    btn1 = newButton("btn1", QStringLiteral("分类操作"), tlb1);
+    btn4 = newButton("btn4", QStringLiteral("查看"), tlb1);
+    btn5 = newButton("btn5", QStringLiteral("添加"), tlb1);
+    btn27 = newButton("btn27", QStringLiteral("刷新"), tlb1);
+    btn6 = newButton("btn6", QStringLiteral("修改"), tlb1);
+    btn7 = newButton("btn7", QStringLiteral("删除"), tlb1);
+    btn13 = newButton("btn13", QStringLiteral("设置"), tlb1);
+    SpeedButton1 = newButton("SpeedButton1", QStringLiteral("导出Excel"), tlb1);
+    btn9 = newButton("btn9", QStringLiteral("Excel导入"), tlb1);
+    for (QPushButton* b : {btn1, btn4, btn5, btn27, btn6, btn7, btn13, SpeedButton1, btn9})
+        bar->addWidget(b);
+
+    pnl3 = new QFrame(tlb1);
+    pnl3->setObjectName(QStringLiteral("pnl3"));
+    auto* find = new QHBoxLayout(pnl3);
+    find->setContentsMargins(4, 0, 0, 0);
+    find->setSpacing(2);
+    cbb1 = new QComboBox(pnl3);
+    cbb1->setObjectName(QStringLiteral("cbb1"));
+    cbb1->setFixedWidth(76);
+    cbb2 = new QComboBox(pnl3);
+    cbb2->setObjectName(QStringLiteral("cbb2"));
+    cbb2->setFixedWidth(56);
+    Edt1 = new QLineEdit(pnl3);
+    Edt1->setObjectName(QStringLiteral("Edt1"));
+    dtp1 = new QDateTimeEdit(QDateTime::currentDateTime(), pnl3);
+    dtp1->setObjectName(QStringLiteral("dtp1"));
+    dtp1->setCalendarPopup(true);
+    dtp1->hide();
+    btn12 = newButton("btn12", QStringLiteral("查找"), pnl3);
+    btn29 = newButton("btn29", QStringLiteral("关闭查找"), pnl3);
+    btn12->setFixedWidth(40);
+    btn29->setFixedWidth(btn29->fontMetrics().horizontalAdvance(btn29->text()) + 12);
+    btn29->hide();
+    find->addWidget(cbb1);
+    find->addWidget(cbb2);
+    find->addWidget(Edt1, 1);
+    find->addWidget(dtp1, 1);
+    find->addWidget(btn12);
+    find->addWidget(btn29);
+    bar->addWidget(pnl3);
+    bar->addStretch(1);
+
+    btn10 = newButton("btn10", QStringLiteral("选择"), tlb1);
+    btn10->hide();
+    bar->addWidget(btn10);
+
+    pm1 = new QMenu(this);
+    pm1->setObjectName(QStringLiteral("pm1"));
+    N1 = newAction("N1", QStringLiteral("新建同级分类"), pm1);
+    N2 = newAction("N2", QStringLiteral("新建下级分类"), pm1);
+    pm1->addSeparator();
+    N4 = newAction("N4", QStringLiteral("修改分类名称"), pm1);
+    N5 = newAction("N5", QStringLiteral("删除选中分类"), pm1);
+    btn1->setMenu(pm1);
+    btn1->setFixedWidth(btn1->width() + 16);  // room for the menu arrow
+    return tlb1;
+}
+
+QWidget* TFrmJiBenZiLiaoGuanLiBase::buildLeftPanel()
+{
+    pnlLeft = new QFrame(this);
+    pnlLeft->setObjectName(QStringLiteral("pnlLeft"));
+    auto* column = new QVBoxLayout(pnlLeft);
+    column->setContentsMargins(2, 2, 0, 2);
+    column->setSpacing(2);
+    ChkZiFenLei = new QCheckBox(QStringLiteral("包含子分类"), pnlLeft);
+    ChkZiFenLei->setObjectName(QStringLiteral("ChkZiFenLei"));
+    ChkZiFenLei->setChecked(true);
+    tv1 = new QTreeWidget(pnlLeft);
+    tv1->setObjectName(QStringLiteral("tv1"));
+    tv1->setHeaderHidden(true);
+    tv1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tv1->setContextMenuPolicy(Qt::CustomContextMenu);
+    column->addWidget(ChkZiFenLei);
+    column->addWidget(tv1, 1);
+    return pnlLeft;
+}
+
+QWidget* TFrmJiBenZiLiaoGuanLiBase::buildRightPanel()
+{
+    auto* right = new QWidget(this);
+    auto* column = new QVBoxLayout(right);
+    column->setContentsMargins(0, 2, 2, 2);
+    column->setSpacing(2);
+
+    pnl4 = new QFrame(right);
+    pnl4->setObjectName(QStringLiteral("pnl4"));
+    auto* paging = new QHBoxLayout(pnl4);
+    paging->setContentsMargins(0, 0, 0, 0);
+    paging->setSpacing(2);
+    btn19 = newButton("btn19", QStringLiteral("上一页"), pnl4);
+    btn20 = newButton("btn20", QStringLiteral("下一页"), pnl4);
+    btn17 = newButton("btn17", QStringLiteral("到首页"), pnl4);
+    btn16 = newButton("btn16", QStringLiteral("到尾页"), pnl4);
+    btn15 = newButton("btn15", QStringLiteral("到指定页"), pnl4);
+    btn18 = newButton("btn18", QStringLiteral("修改每页记录数"), pnl4);
+    for (QPushButton* b : {btn19, btn20, btn17, btn16, btn15, btn18})
+        paging->addWidget(b);
+    REdt1 = new QTextEdit(pnl4);
+    REdt1->setObjectName(QStringLiteral("REdt1"));
+    REdt1->setReadOnly(true);
+    REdt1->setLineWrapMode(QTextEdit::NoWrap);
+    REdt1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    REdt1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    REdt1->setFixedHeight(btn19->sizeHint().height());
+    REdt1->document()->setDocumentMargin(2);
+    paging->addWidget(REdt1, 1);
+    btn22 = newButton("btn22", QStringLiteral("单列排序"), pnl4);
+    btn22->setToolTip(QStringLiteral("排序方式设置"));
+    paging->addWidget(btn22);
+    column->addWidget(pnl4);
+
+    DbGrdEh1 = new grid::DataGrid(right);
+    DbGrdEh1->setObjectName(QStringLiteral("DbGrdEh1"));
+    DbGrdEh1->setReadOnly(true);
+    DbGrdEh1->setRowSelect(true);
+    DbGrdEh1->setContextMenuPolicy(Qt::CustomContextMenu);
+    // Rows alternate white and #F9F9F9 with black text; the selection in the highlight colour.
+    QPalette palette = DbGrdEh1->palette();
+    palette.setColor(QPalette::Base, Qt::white);
+    palette.setColor(QPalette::AlternateBase, QColor(0xF9, 0xF9, 0xF9));
+    palette.setColor(QPalette::Text, Qt::black);
+    DbGrdEh1->setPalette(palette);
+    for (QTableView* view : {DbGrdEh1->view(), DbGrdEh1->frozenView()}) {
+        view->setAlternatingRowColors(true);
+        view->setPalette(palette);
+    }
+    DbGrdEh1->setDataSet(&ClientDataSetZb);
+    column->addWidget(DbGrdEh1, 1);
+
+    pm3 = new QMenu(this);
+    pm3->setObjectName(QStringLiteral("pm3"));
+    N15 = newAction("N15", QStringLiteral("查看记录"), pm3);
+    pm3->addSeparator();
+    N9 = newAction("N9", QStringLiteral("空白添加"), pm3);
+    N10 = newAction("N10", QStringLiteral("复制添加"), pm3);
+    pm3->addSeparator();
+    N11 = newAction("N11", QStringLiteral("修改记录"), pm3);
+    N12 = newAction("N12", QStringLiteral("删除记录"), pm3);
+    return right;
+}
+
+void TFrmJiBenZiLiaoGuanLiBase::connectHandlers()
+{
+    using F = TFrmJiBenZiLiaoGuanLiBase;
+    connect(&Timer1, &QTimer::timeout, this, &F::Timer1Timer);
+    connect(tv1, &QTreeWidget::currentItemChanged, this, &F::tv1Change);
+    connect(tv1, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { pm1->popup(tv1->viewport()->mapToGlobal(at)); });
+    connect(ChkZiFenLei, &QCheckBox::toggled, this, &F::ChkZiFenLeiClick);
+    connect(cbb1, &QComboBox::currentIndexChanged, this, &F::cbb1Change);
+    connect(Edt1, &QLineEdit::returnPressed, this, &F::btn12Click);
+
+    const std::pair<QPushButton*, void (F::*)()> buttons[] = {
+        {btn12, &F::btn12Click}, {btn29, &F::btn29Click},  {btn19, &F::btn19Click}, {btn20, &F::btn20Click},
+        {btn17, &F::btn17Click}, {btn16, &F::btn16Click},  {btn15, &F::btn15Click}, {btn18, &F::btn18Click},
+        {btn27, &F::btn27Click}, {btn22, &F::btn22Click},  {btn13, &F::btn13Click}, {SpeedButton1, &F::SpeedButton1Click},
+        {btn9, &F::btn9Click},   {btn21, &F::btn21Click},  {btn10, &F::btn10Click}, {btn4, &F::ViewRecord},
+        {btn5, &F::AddRecord},   {btn6, &F::ModifyRecord}, {btn7, &F::DeleteRecord},
+    };
+    for (const auto& [button, handler] : buttons)
+        connect(button, &QPushButton::clicked, this, handler);
+
+    connect(pm1, &QMenu::aboutToShow, this, &F::pm1Popup);
+    connect(N1, &QAction::triggered, this, &F::N1Click);
+    connect(N2, &QAction::triggered, this, &F::N2Click);
+    connect(N4, &QAction::triggered, this, &F::N4Click);
+    connect(N5, &QAction::triggered, this, &F::N5Click);
+
+    connect(N15, &QAction::triggered, this, &F::ViewRecord);
+    connect(N9, &QAction::triggered, this, &F::AddRecord);
+    connect(N10, &QAction::triggered, this, &F::CopyAddRecord);
+    connect(N11, &QAction::triggered, this, &F::ModifyRecord);
+    connect(N12, &QAction::triggered, this, &F::DeleteRecord);
+    connect(DbGrdEh1, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { pm3->popup(DbGrdEh1->mapToGlobal(at)); });
+
+    connect(DbGrdEh1, &grid::DataGrid::titleClicked, this, &F::DbGrdEh1TitleClick);
+    // Double click and Enter choose while picking; without the picker a double click views.
+    connect(DbGrdEh1, &grid::DataGrid::rowActivated, this, [this] {
+        if (!btn10->isHidden())
+            btn10Click();
+    });
+    for (QTableView* view : {DbGrdEh1->view(), DbGrdEh1->frozenView()}) {
+        connect(view, &QAbstractItemView::doubleClicked, this, [this] {
+            if (btn10->isHidden())
+                ViewRecord();
+        });
+    }
+}
+
+// ---- show and settings ----
+
+void TFrmJiBenZiLiaoGuanLiBase::FormShow()
+{
+    TFrmBase::FormShow();
+    DuRuIniZhi();
+    fCurrentPage = 1;
+    if (Edt1->isEnabled())
+        (Edt1->isHidden() ? static_cast<QWidget*>(dtp1) : Edt1)->setFocus();
+    Timer1.start(1);
+}
+
+bool TFrmJiBenZiLiaoGuanLiBase::DuRuIniZhi()
+{
+    if (LbzdSetPro)
+        LbzdSetPro(Lbzd);
+    m_firstPresetCaption = Lbzd.ColInfos.empty() ? QString() : Lbzd.ColInfos.front().CxXsm;
+    Lbzd.SetFromFile(LayoutFile());
+    Lbzd.FillDbgrdCol(DbGrdEh1);
+    btn22->setText(Lbzd.SortType == MuiltFieldSort ? QStringLiteral("多列排序") : QStringLiteral("单列排序"));
+    fIsLoadFenLeiSu = true;
+    fRecordInAPage = IniReadInteger(KeyRecordInAPage, sName, fIniFile, DefaultRecordInAPage);
+    if (fRecordInAPage < 1)
+        fRecordInAPage = DefaultRecordInAPage;
+    ChuShiUi();
+    {
+        const QSignalBlocker quiet(ChkZiFenLei);
+        ChkZiFenLei->setChecked(IniReadBool(ChkZiFenLei->objectName(), sName, fIniFile, true));
+    }
+    Cbb1Fill();
+    {
+        const QSignalBlocker quiet(cbb1);
+        const int saved = cbb1->findText(IniReadString(KeyCbb1Text, sName, fIniFile, m_firstPresetCaption));
+        cbb1->setCurrentIndex(saved >= 0 ? saved : 0);
+    }
+    cbb1Change();
+    return true;
+}
+
+void TFrmJiBenZiLiaoGuanLiBase::ChuShiUi()
+{
+    pnlLeft->setVisible(true);
+    spl1->SetPanelWidth(IniReadInteger(KeyPnlLeftWidth, sName, fIniFile, DefaultPnlLeftWidth));
+    btn21->setText(QStringLiteral("<"));
+}
+
+void TFrmJiBenZiLiaoGuanLiBase::Cbb1Fill()
+{
+    const QSignalBlocker quiet(cbb1);
+    cbb1->clear();
+    for (const TColInfo_qv& col : Lbzd.ColInfos) {
+        if (col.XSFS != lxsBiYin)
+            cbb1->addItem(col.CxXsm);
+    }
+}
+
+void TFrmJiBenZiLiaoGuanLiBase::FormClose(TCloseAction& Action)
+{
+    TFrmBase::FormClose(Action);
+    saveSettings();
+}
+
+void TFrmJiBenZiLiaoGuanLiBase::saveSettings()
+{
+    try {
+        Lbzd.SetColSortandWidthFromDbGrd(DbGrdEh1);
+        Lbzd.SaveToFile(LayoutFile());
+        if (!pnlLeft->isHidden())
+            IniWriteInteger(KeyPnlLeftWidth, sName, spl1->PanelWidth(), fIniFile);
+        IniWriteBool(ChkZiFenLei->objectName(), sName, ChkZiFenLei->isChecked(), fIniFile);
+        IniWriteInteger(KeyRecordInAPage, sName, fRecordInAPage, fIniFile);
+        IniWriteString(KeyCbb1Text, sName, cbb1->currentText(), fIniFile);
+    } catch (const std::exception& e) {
+        WriteErrorLog(QString::fromUtf8(e.what()), AppInfo.LogFile, SettingsWriteFailedCode);
+    }
+}
+
+// ---- loading ----
+
+void TFrmJiBenZiLiaoGuanLiBase::Timer1Timer()
+{
+    Timer1.stop();
+    m_treeChangeAttached = false;
+    SetPnl3State();
+    const Variant sql = Variant::arrayOf({
+        PageSql(ListSelectSql(Lbzd, ZlSt, QString()), Lbzd, fCurrentPage, fRecordInAPage),
+        QStringLiteral("select count(*) jls from ") + ZlSt,
+        QStringLiteral("select lbbh, lbmc, flbh from ") + FlSt + QStringLiteral(" order by cc asc"),
+    });
+    Variant data;
+    if (!Dm1 || !Dm1->dmGetSj2(sql, data, NoPermissionNeeded)) {
+        QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+        return;
+    }
+    FillLeft2(packetAt(data, 2));
+    if (!tv1->currentItem() && tv1->topLevelItemCount() > 0)
+        tv1->setCurrentItem(tv1->topLevelItem(0));
+    m_treeChangeAttached = true;
+    SetSql();
+    DbGrd1Fill2(packetAt(data, 1), packetAt(data, 0));
+}
+
+bool TFrmJiBenZiLiaoGuanLiBase::FillLeft2(const QString& DataXml)
+{
+    const QSignalBlocker quiet(tv1);
+    tv1->clear();
+    auto* top = new QTreeWidgetItem(tv1, {TopNodeText});
+    SetTvData(top, {});
+    bool ok = true;
+    QString error;
+    if (!ds::loadXmlPacket(ClientDataSetTemp, DataXml, &error)) {
+        WriteErrorLog(error, AppInfo.LogFile, PacketReadFailedCode);
+        ok = false;
+    } else {
+        try {
+            // Parents come first (the rows are ordered by depth); a parent not met files its
+            // children under the top node.
+            QHash<QString, QTreeWidgetItem*> made;
+            for (ClientDataSetTemp.first(); !ClientDataSetTemp.eof(); ClientDataSetTemp.next()) {
+                const QString lbbh = ClientDataSetTemp.fieldByName(QStringLiteral("lbbh")).asString();
+                const QString flbh = ClientDataSetTemp.fieldByName(QStringLiteral("flbh")).asString();
+                QTreeWidgetItem* parent = flbh.isEmpty() ? top : made.value(flbh, top);
+                auto* node =
+                    new QTreeWidgetItem(parent, {ClientDataSetTemp.fieldByName(QStringLiteral("lbmc")).asString()});
+                SetTvData(node, {.ID = lbbh});
+                made.insert(lbbh, node);
+            }
+        } catch (const std::exception& e) {
+            WriteErrorLog(QString::fromUtf8(e.what()), AppInfo.LogFile, PacketReadFailedCode);
+            ok = false;
+        }
+    }
+    top->setExpanded(true);
+    return ok;
+}
+
+QTreeWidgetItem* TFrmJiBenZiLiaoGuanLiBase::FindResultNode() const
+{
+    const int count = tv1->topLevelItemCount();
+    QTreeWidgetItem* last = count > 0 ? tv1->topLevelItem(count - 1) : nullptr;
+    return last && !TvDataOf(last) ? last : nullptr;
+}
+
+bool TFrmJiBenZiLiaoGuanLiBase::ShowsFindResults() const
+{
+    return !btn29->isHidden();
+}
+
+void TFrmJiBenZiLiaoGuanLiBase::SetSql()
+{
+    QStringList keys;
+    QTreeWidgetItem* node = tv1->currentItem();
+    if (node && FenLeiDepth(node) > 0) {
+        if (ChkZiFenLei->isChecked()) {
+            for (QTreeWidgetItem* n : CollectSubtree(node)) {
+                if (const auto data = TvDataOf(n))
+                    keys << data->ID;
+            }
+        } else if (const auto data = TvDataOf(node)) {
+            keys << data->ID;
+        }
+    }
+    const QString condition = CategoryCondition(keys, ChkZiFenLei->isChecked());
+    fCdsDbgrd1Sql = ListSelectSql(Lbzd, ZlSt, condition);
+    fCdsDbGrd1CountSql = ListCountSql(ZlSt, condition);
+    removeFindResults();
+    btn29->hide();
+    SetPnl3State();
+}
+
+void TFrmJiBenZiLiaoGuanLiBase::tv1Change()
+{
+    if (!m_treeChangeAttached)
+        return;
+    SetSql();
+    fCurrentPage = 1;
+    DbGrd1Fill();
+}
+
+void TFrmJiBenZiLiaoGuanLiBase::ChkZiFenLeiClick()
+{
+    if (FindResultNode())
+        return;
+    SetSql();
+    fCurrentPage = 1;
+    DbGrd1Fill();
+}
+
+QString TFrmJiBenZiLiaoGuanLiBase::BuildPageSql() const
+{
+    return PageSql(fCdsDbgrd1Sql, Lbzd, fCurrentPage, fRecordInAPage);
+}
+
+bool TFrmJiBenZiLiaoGuanLiBase::DbGrd1Fill()
+{
+    Variant data;
+    if (!Dm1 || !Dm1->dmGetSj2(Variant::arrayOf({fCdsDbGrd1CountSql, BuildPageSql()}), data, NoPermissionNeeded))
+        return false;
+    return DbGrd1Fill2(packetAt(data, 0), packetAt(data, 1));
+}
+
+bool TFrmJiBenZiLiaoGuanLiBase::loadPage(int page)
+{
+    const int previous = fCurrentPage;
+    fCurrentPage = page;
+    if (DbGrd1Fill())
+        return true;
+    fCurrentPage = previous;  // the previous page stays on screen
+    return false;
+}
+
+bool TFrmJiBenZiLiaoGuanLiBase::DbGrd1Fill2(const QString& CountXml, const QString& DataXml)
+{
+    // Both packets are read before either replaces what the form shows.
+    QString error;
+    std::optional<ds::Table> count = ds::readXmlPacket(CountXml, &error);
+    std::optional<ds::Table> page = count ? ds::readXmlPacket(DataXml, &error) : std::nullopt;
+    if (!page) {
+        WriteErrorLog(error, AppInfo.LogFile, PacketReadFailedCode);
+        return false;
+    }
+    DbGrdEh1->setDataSet(nullptr);
+    bool ok = true;
+    try {
+        ClientDataSetTemp.load(std::move(*count));
+        ClientDataSetTemp.first();
+        const int records =
+            ClientDataSetTemp.isEmpty() ? 0 : int(ClientDataSetTemp.fieldByName(QStringLiteral("jls")).asInteger());
+        ClientDataSetZb.load(std::move(*page));
+        Lbzd.FormatCds(ClientDataSetZb);
+        fRecordCount = records;
+        fPagesCount = PageCount(fRecordCount, fRecordInAPage);
+    } catch (const std::exception& e) {
+        WriteErrorLog(QString::fromUtf8(e.what()), AppInfo.LogFile, PacketReadFailedCode);
+        ok = false;
+    }
+    DbGrdEh1->setDataSet(&ClientDataSetZb);
+    if (!ok)
+        return false;
+    SetREdt1Text();
+    SetDbGrd1Caption();
+    if (hasRows())
+        DbGrdEh1->setFocus();
+    return true;
+}
+
+bool TFrmJiBenZiLiaoGuanLiBase::hasRows() const
+{
+    return ClientDataSetZb.recordCount() > 0;
+}
+
+void TFrmJiBenZiLiaoGuanLiBase::SetREdt1Text()
+{
+    const int rows = ClientDataSetZb.recordCount();
+    const QString text = StatusText(fRecordCount, fRecordInAPage, fPagesCount, fCurrentPage, rows);
+    REdt1->setPlainText(text);
+    QTextCharFormat bold;
+    bold.setFontWeight(QFont::Bold);
+    QTextCursor cursor(REdt1->document());
+    for (const TTextRange& range :
+         NumberRanges(text, {fRecordCount, fRecordInAPage, fPagesCount, fCurrentPage, rows})) {
+        cursor.setPosition(range.start);
+        cursor.setPosition(range.start + range.length, QTextCursor::KeepAnchor);
+        cursor.mergeCharFormat(bold);
+    }
+}
+
+void TFrmJiBenZiLiaoGuanLiBase::SetDbGrd1Caption()
+{
+    MarkSortTitles(DbGrdEh1, Lbzd);
+}
+
+void TFrmJiBenZiLiaoGuanLiBase::SetPnl3State()
+{
+    pnl3->setFixedWidth(btn29->isHidden() ? Pnl3Width : Pnl3WidthWithClose());
+}
+
+int TFrmJiBenZiLiaoGuanLiBase::Pnl3WidthWithClose() const
+{
+    // "关闭查找" gets the room its caption needs in the font in use.
+    return Pnl3Width + pnl3->layout()->spacing() + btn29->width();
+}
+
+// ---- paging ----
+
+void TFrmJiBenZiLiaoGuanLiBase::btn19Click()
+{
+    if (fCurrentPage <= 1) {
+        ShowInfoBox(QStringLiteral("当前已是第一页!"));
+        return;
+    }
+    loadPage(fCurrentPage - 1);
+}
+
+// With no pages at all the list counts as being on its last page.
+void TFrmJiBenZiLiaoGuanLiBase::btn20Click()
+{
+    if (fCurrentPage >= fPagesCount) {
+        ShowInfoBox(QStringLiteral("当前已是最后一页!"));
+        return;
+    }
+    loadPage(fCurrentPage + 1);
+}
+
+void TFrmJiBenZiLiaoGuanLiBase::btn17Click()
+{
+    if (fCurrentPage <= 1) {
+        ShowInfoBox(QStringLiteral("当前已是第一页!"));
+        return;
+    }
+    loadPage(1);
+}
+
+void TFrmJiBenZiLiaoGuanLiBase::btn16Click()
+{
+    if (fCurrentPage >= fPagesCount) {
+        ShowInfoBox(QStringLiteral("当前已是最后一页!"));
+        return;
+    }
+    loadPage(fPagesCount);
+}
+
+void TFrmJiBenZiLiaoGuanLiBase::btn15Click()
+{
+    if (fPagesCount == 1) {
+        ShowInfoBox(QStringLiteral("共计仅有一页!"));
+        return;
+    }
+    QString value;
+    if (!InputTextBox(QStringLiteral("请输入欲跳转的页"), value))
+        return;
+    bool isNumber = false;
+    const int page = value.trimmed().toInt(&isNumber);
+    if (!isNumber || page < 1 || page > fPagesCount) {
+        ShowInfoBox(QStringLiteral("输入的值应该为1到总页数之间!"));
+        return;
+    }
+    loadPage(page);
+}
+
+void TFrmJiBenZiLiaoGuanLiBase::btn18Click()
+{
+    QString value = QString::number(fRecordInAPage);
+    if (!InputTextBox(QStringLiteral("请输入每页欲显示记录数。"
+                                     "视网络状况，建议取值：局域网时300以下；互联网时50以下。此值不宜过大，以免造成载入缓慢。"),
+                      value))
+        return;
+    bool isNumber = false;
+    const int rows = value.trimmed().toInt(&isNumber);
+    if (!isNumber || rows <= 0) {
+        ShowInfoBox(QStringLiteral("输入的值应该为大于0的整数!"));
+        return;
+    }
+    fRecordInAPage = rows;
+    fCurrentPage = 1;
+    DbGrd1Fill();
+}
+
+void TFrmJiBenZiLiaoGuanLiBase::btn27Click()
+{
+    DbGrd1Fill();
+}
+
+// ---- find ----
+
+void TFrmJiBenZiLiaoGuanLiBase::cbb1Change()
+{
+    const int index = Lbzd.IndexOfCxXsm(cbb1->currentText());
+    if (index < 0)
+        return;
+    const TSuJuLeiXin_qv kind = Lbzd.ColInfos[size_t(index)].Sjlx;
+    const TFindOperators ops = FindOperatorsFor(kind);
+    cbb2->clear();
+    cbb2->addItems(ops.items);
+    cbb2->setCurrentText(ops.selected);
+
+    const bool isDate = kind == sjlxRq || kind == sjlxRqsj;
+    Edt1->setVisible(!isDate);
+    dtp1->setVisible(isDate);
+    if (isDate) {
+        dtp1->setDisplayFormat(kind == sjlxRq ? QStringLiteral("yyyy-MM-dd") : QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    } else {
+        const bool logical = kind == sjlxLj;
+        Edt1->setEnabled(!logical);
+        setBase(Edt1, logical ? QColor(Qt::lightGray) : QColor(Qt::white));
+    }
+}
+
+void TFrmJiBenZiLiaoGuanLiBase::btn12Click()
+{
+    const int index = Lbzd.IndexOfCxXsm(cbb1->currentText());
+    if (index < 0)
+        return;
+    const TColInfo_qv& col = Lbzd.ColInfos[size_t(index)];
+    if (col.Sjlx == sjlxZs || col.Sjlx == sjlxXs)
+        Edt1->setText(Edt1->text().trimmed());
+    const std::optional<QString> condition =
+        FindCondition({col.DbZdm, col.Sjlx, cbb2->currentText(), Edt1->text(), dtp1->dateTime()});
+    if (!condition) {
+        ShowInfoBox(QStringLiteral("请输入正确的“数字”"));
+        return;
+    }
+    fCdsDbgrd1Sql = ListSelectSql(Lbzd, ZlSt, *condition);
+    fCdsDbGrd1CountSql = ListCountSql(ZlSt, *condition);
+    markFindResults();
+    fCurrentPage = 1;
+    btn29->setVisible(DbGrd1Fill());
+    SetPnl3State();
+}
+
+void TFrmJiBenZiLiaoGuanLiBase::markFindResults()
+{
+    const QSignalBlocker quiet(tv1);
+    QTreeWidgetItem* node = FindResultNode();
+    if (!node)
+        node = new QTreeWidgetItem(tv1, {FindResultText});
+    tv1->setCurrentItem(node);
+}
+
+void TFrmJiBenZiLiaoGuanLiBase::removeFindResults()
+{
+    const QSignalBlocker quiet(tv1);
+    delete FindResultNode();
+}
+
+void TFrmJiBenZiLiaoGuanLiBase::btn29Click()
+{
+    if (tv1->topLevelItemCount() > 0)
+        tv1->setCurrentItem(tv1->topLevelItem(0));  // tv1Change reloads and drops the results node
+    btn29->hide();
+    SetPnl3State();
+}
+
+// ---- sort and columns ----
+
+void TFrmJiBenZiLiaoGuanLiBase::DbGrdEh1TitleClick(const QString& field)
+{
+    if (Lbzd.SortType == MuiltFieldSort && !Lbzd.SortFields.contains(field, Qt::CaseInsensitive))
+        return;
+    ToggleTitleSort(field, Lbzd);
+    DbGrd1Fill();
+}
+
+void TFrmJiBenZiLiaoGuanLiBase::btn22Click()
+{
+    TFrmPaiXuSeZhi dialog(this);
+    dialog.Lbzd = &Lbzd;
+    dialog.exec();
+    if (dialog.HadSave)
+        DbGrd1Fill();
+    btn22->setText(Lbzd.SortType == MuiltFieldSort ? QStringLiteral("多列排序") : QStringLiteral("单列排序"));
+}
+
+void TFrmJiBenZiLiaoGuanLiBase::btn13Click()
+{
+    Lbzd.SetColSortandWidthFromDbGrd(DbGrdEh1);
+    TFrmColInfoSet dialog(this);
+    dialog.Lbzd = &Lbzd;
+    dialog.ShowType = Xs;
+    dialog.exec();
+    if (!dialog.HasSave)
+        return;
+    Lbzd.FillDbgrdCol(DbGrdEh1);
+    SetDbGrd1Caption();
+}
+
+// ---- export and import ----
+
+void TFrmJiBenZiLiaoGuanLiBase::SpeedButton1Click()
+{
+    const auto restoreDir = qScopeGuard([] { QDir::setCurrent(AppInfo.SetPath); });
+    if (!CurrentUser.GetQuanXian(ZlDCQx)) {
+        ShowInfoBox(RefusalText(ZlDCQx, TRefusal::Button));
+        return;
+    }
+    if (!hasRows()) {
+        ShowInfoBox(QStringLiteral("当前没有可供操作的记录！"));
+        return;
+    }
+    QFileDialog DlgSave1(this);
+    DlgSave1.setObjectName(QStringLiteral("DlgSave1"));
+    DlgSave1.setAcceptMode(QFileDialog::AcceptSave);
+    DlgSave1.setNameFilter(QStringLiteral("Excel文件(*.xls)"));
+    DlgSave1.setOption(QFileDialog::DontConfirmOverwrite);
+    DlgSave1.setOption(QFileDialog::DontUseNativeDialog);
+    if (DlgSave1.exec() != QDialog::Accepted || DlgSave1.selectedFiles().isEmpty())
+        return;
+    const QFileInfo chosen(DlgSave1.selectedFiles().constFirst());
+    const QString path = chosen.path() + QLatin1Char('/') + chosen.completeBaseName() + QStringLiteral(".xls");
+    if (QFileInfo::exists(path) && AskYesNo(QStringLiteral("目标文件已存在，确认覆盖目标文件吗？")) != IDYES)
+        return;
+    try {
+        DbGrdEh1->exportToXls(path);
+    } catch (const std::exception& e) {
+        ShowErrorBox(QStringLiteral("导出Excel文件失败！"), QString::fromUtf8(e.what()), AppInfo.LogFile, ExportFailedCode);
+    }
+}
+
+void TFrmJiBenZiLiaoGuanLiBase::btn9Click()
+{
+    TFrmExcelImport dialog(this);
+    dialog.Lbzd = Lbzd;
+    dialog.TbName = ZlTb;
+    dialog.StName = ZlSt;
+    dialog.CmdFormHwnd = Handle();
+    dialog.ZlTjQx = ZlTjQx;
+    dialog.exec();
+}
+
+// ---- left panel ----
+
+void TFrmJiBenZiLiaoGuanLiBase::btn21Click()
+{
+    pnlLeft->setVisible(pnlLeft->isHidden());
+    btn21->setText(pnlLeft->isHidden() ? QStringLiteral(">") : QStringLiteral("<"));
+}
+
+// ---- picker ----
+
+void TFrmJiBenZiLiaoGuanLiBase::btn10Click()
+{
+    if (!hasRows()) {
+        ShowInfoBox(QStringLiteral("没有可供选择的记录！"));
+        return;
+    }
+    HadSelect = true;
+    close();
+}
