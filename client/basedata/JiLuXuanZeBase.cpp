@@ -18,11 +18,10 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QVBoxLayout>
-
-#include <QScopeGuard>
 
 #include <memory>
 #include <optional>
@@ -263,8 +262,8 @@ bool TFrmJiLuXuanZeBase::loadPage(int page, const QString& condition)
             || !ds::loadXmlPacket(rows, result.at(1).toString(), &error))
             throw ds::DataSetError(error.isEmpty() ? QStringLiteral("two data packets expected") : error);
         count.first();
-        const std::optional<int64_t> jls =
-            count.isEmpty() ? std::optional<int64_t>(0) : ds::parseStrictInteger(ds::plainText(count.value(QStringLiteral("jls"))));
+        const std::optional<int64_t> jls = count.isEmpty() ? std::optional<int64_t>(0)
+                                                           : ds::parseStrictInteger(ds::plainText(count.value("jls")));
         if (!jls)
             throw ds::DataSetError(QStringLiteral("the count is no number"));
         records = int(*jls);
