@@ -1,13 +1,16 @@
 #include "client/basedata/CaoZuoYuanGuanLi.h"
 
+#include "client/basedata/BaseDataPicker.h"
 #include "client/basedata/CaoZuoYuanQuanXianGuanLi.h"
 #include "client/basedata/TitlePanel.h"
+#include "client/basedata/YuanGonZiLiaoGuanLi.h"
 #include "client/core/Dm1.h"
 #include "client/core/PassWordChange.h"
 #include "client/core/ZuCuangKou.h"
 #include "common/CmdIds.h"
 #include "common/Digest.h"
 #include "common/DlgBox.h"
+#include "common/ErrorLog.h"
 #include "common/PermissionNames.h"
 #include "common/TextHelpers.h"
 #include "platform/dataset/XmlPacket.h"
@@ -19,6 +22,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <memory>
 #include <stdexcept>
 
 namespace {
@@ -159,8 +163,7 @@ void TFrmCaoZuoYuanGuanLi::Timer1Timer()
     if (!result.isArray() || result.size() == 0 || !ds::loadXmlPacket(ClientDataSet1, result.at(0).toString(), &error)
         || ClientDataSet1.fieldIndex(NameField) < 0) {
         ClientDataSet1.clear();
-        ShowErrorBox(QStringLiteral("取操作员列表失败！"), QStringLiteral("select ygxm: ") + error,
-                     m_session.AppInfo.LogFile, ListUnreadableCode);
+        WriteErrorLog(QStringLiteral("select ygxm: ") + error, m_session.AppInfo.LogFile, ListUnreadableCode);
         QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
     }
 }
@@ -182,8 +185,11 @@ bool TFrmCaoZuoYuanGuanLi::locateName(const QString& name)
 
 bool TFrmCaoZuoYuanGuanLi::PickEmployeeName(QString& name)
 {
-    (void)name;
-    return false;
+    const std::unique_ptr<TFrmYuanGonZiLiaoGuanLi> picker = PickBaseData<TFrmYuanGonZiLiaoGuanLi>(this);
+    if (!picker)
+        return false;
+    name = picker->ClientDataSetZb.fieldByName(NameField).asString();
+    return true;
 }
 
 void TFrmCaoZuoYuanGuanLi::btn1Click()

@@ -5,6 +5,7 @@
 #include "client/basedata/BaseDataForms.h"
 #include "client/basedata/CaoZuoYuanGuanLi.h"
 #include "client/basedata/CaoZuoYuanQuanXianGuanLi.h"
+#include "client/basedata/YuanGonZiLiaoGuanLi.h"
 #include "client/core/FormOpener.h"
 #include "client/core/tests/DialogScript.h"
 #include "client/core/tests/LoggedInFixture.h"
@@ -15,6 +16,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 
 #include <optional>
 
@@ -143,6 +145,42 @@ TEST_F(CaoZuoYuanTest, AnEmployeeMadeOperatorLogsInWithTheOldPasswordAndRights)
     EXPECT_TRUE(content.contains(QStringLiteral("王五")));
     EXPECT_FALSE(content.contains(Md5HexOfText(QStringLiteral("pw3"))));
     EXPECT_FALSE(content.contains(QStringLiteral("attrname=\"mm\""), Qt::CaseInsensitive)) << content.toStdString();
+}
+
+TEST_F(CaoZuoYuanTest, AddTakesTheEmployeeChosenInTheEmployeeList)
+{
+    ProgramSession = session;  // the employee list works on the program's session
+    const auto restore = qScopeGuard([] { ProgramSession = {}; });
+    TFrmCaoZuoYuanGuanLi& f = open();
+    auto loaded = [](TFrmYuanGonZiLiaoGuanLi& list) {
+        return stocktest::waitUntil([&] {
+            return list.ClientDataSetZb.fieldIndex(QStringLiteral("ygxm")) >= 0 && !list.ClientDataSetZb.isEmpty();
+        });
+    };
+    DialogScript script;
+    script.then<TFrmYuanGonZiLiaoGuanLi>([&loaded](TFrmYuanGonZiLiaoGuanLi& list) {
+        ASSERT_TRUE(loaded(list));
+        EXPECT_TRUE(list.btn10->isVisible());
+        ASSERT_TRUE(list.ClientDataSetZb.locate(QStringLiteral("ygxm"), FieldValue(QStringLiteral("王五"))));
+        person::click(list.btn10);
+    });
+    script.then<TFrmYuanGonZiLiaoGuanLi>([&loaded](TFrmYuanGonZiLiaoGuanLi& list) {
+        ASSERT_TRUE(loaded(list));
+        list.close();
+    });
+    script.failAfter(30000);
+
+    person::click(f.btn1);
+    EXPECT_EQ(boxes(), QStringList{"友情提示：|添加操作员成功！"});
+    EXPECT_EQ(employee("王五")[0], Int(1));
+
+    // Closing the list without a choice adds nobody.
+    presenter = {};
+    connector.clear();
+    person::click(f.btn1);
+    EXPECT_TRUE(script.finished());
+    EXPECT_EQ(boxes(), QStringList());
+    EXPECT_FALSE(connector.calls().contains(QStringLiteral("smExCmd")));
 }
 
 TEST_F(CaoZuoYuanTest, AnOperatorAlreadyListedIsNotAddedAgain)
@@ -407,6 +445,7 @@ TEST_F(CaoZuoYuanTest, TheMenuOpensItByName)
     ScopedFormRegistry use(registry);
     RegisterBaseDataForms(registry);
     ProgramSession = session;  // the menu's dialog works on the program's session
+    const auto restore = qScopeGuard([] { ProgramSession = {}; });
     QStringList listed;
     DialogScript script;
     script.then<TFrmCaoZuoYuanGuanLi>([&listed](TFrmCaoZuoYuanGuanLi& dialog) {
@@ -418,7 +457,6 @@ TEST_F(CaoZuoYuanTest, TheMenuOpensItByName)
     EXPECT_TRUE(ShowModalForm(QStringLiteral("TFrmCaoZuoYuanGuanLi"), nullptr));
     EXPECT_TRUE(script.finished());
     EXPECT_EQ(listed, (QStringList{"张三", "李四", "默认员工"}));
-    ProgramSession = {};
 }
 
 TEST_F(CaoZuoYuanTest, Picture)
