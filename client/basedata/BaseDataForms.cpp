@@ -2,8 +2,10 @@
 
 #include "client/basedata/BianHaoGuiZe.h"
 #include "client/basedata/CaoZuoYuanGuanLi.h"
+#include "client/basedata/LianXiWoMen.h"
 #include "client/basedata/SangPinZiLiaoXinXi.h"
 #include "client/basedata/WangLaiDanWeiXinXi.h"
+#include "client/basedata/XiTonSeZhi.h"
 #include "client/basedata/YuanGonZiLiaoXinXi.h"
 #include "client/basedata/SangPinZiLiaoGuanLi.h"
 #include "client/basedata/WangLaiDanWeiGuanLi.h"
@@ -15,6 +17,8 @@ void RegisterBaseDataForms(TFormRegistry& forms)
     // Each form of this folder adds its line here, under the class name the menu and the
     // launcher open it by.
     (void)forms;
+    forms.RegisterClass<TFrmXiTonSeZhi>(QStringLiteral("TFrmXiTonSeZhi"));
+    forms.RegisterClass<TFrmLianXiWoMen>(QStringLiteral("TFrmLianXiWoMen"));
     forms.Register(QStringLiteral("TFrmBianHaoBuiZe"), &TFrmBianHaoBuiZe::Create);
     forms.RegisterEntryClass<TFrmSangPinZiLiaoXinXi>(QStringLiteral("TFrmSangPinZiLiaoXinXi"));
     forms.RegisterEntryClass<TFrmWangLaiDanWeiXinXi>(QStringLiteral("TFrmWangLaiDanWeiXinXi"));

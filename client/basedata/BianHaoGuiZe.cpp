@@ -1,5 +1,6 @@
 #include "client/basedata/BianHaoGuiZe.h"
 
+#include "client/basedata/TitlePanel.h"
 #include "client/core/Dm1.h"
 #include "client/core/FormOpener.h"
 #include "common/CmdIds.h"
@@ -8,7 +9,6 @@
 #include "platform/dataset/XmlPacket.h"
 
 #include <QComboBox>
-#include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -48,21 +48,14 @@ TFrmBianHaoBuiZe::TFrmBianHaoBuiZe(QWidget* owner, TClientSession& session)
     setWindowTitle(QStringLiteral("编号规则设置"));
     setFixedSize(ClientWidth, ClientHeight);
 
-    auto* header = new QFrame(this);
+    auto* header = new TTitlePanel(QString(), this);
     header->setObjectName(QStringLiteral("pnl1"));
-    header->setAutoFillBackground(true);
-    QPalette strip = header->palette();
-    strip.setColor(QPalette::Window, Qt::white);
-    header->setPalette(strip);
-    lbl1 = new QLabel(header);
+    header->Row()->setContentsMargins(12, 8, 12, 8);
+    lbl1 = header->Caption();
     lbl1->setObjectName(QStringLiteral("lbl1"));
     QFont titleFont = lbl1->font();
-    titleFont.setBold(true);
     titleFont.setPixelSize(20);
     lbl1->setFont(titleFont);
-    auto* headerLayout = new QHBoxLayout(header);
-    headerLayout->setContentsMargins(12, 8, 12, 8);
-    headerLayout->addWidget(lbl1);
 
     edtBhqz = new QLineEdit(this);
     edtBhqz->setObjectName(QStringLiteral("edtBhqz"));
