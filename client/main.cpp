@@ -4,6 +4,7 @@
 #include "client/core/ClientEntry.h"
 #include "client/core/FormOpener.h"
 #include "client/documents/DocumentForms.h"
+#include "client/reports/ReportForms.h"
 #include "common/ProcessSetup.h"
 
 int main(int argc, char* argv[])
@@ -13,5 +14,6 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("stockclient"));
     RegisterBaseDataForms(TFormRegistry::Current());
     RegisterDocumentForms(TFormRegistry::Current());
+    RegisterReportForms(TFormRegistry::Current());
     return RunStockClient(QApplication::arguments());
 }
