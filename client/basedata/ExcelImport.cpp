@@ -7,6 +7,7 @@
 #include "common/NumberText.h"
 #include "common/TextHelpers.h"
 
+#include <QAbstractItemDelegate>
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
@@ -297,6 +298,9 @@ void TFrmExcelImport::CbbTableChange()
 
 void TFrmExcelImport::SetYinSe()
 {
+    // A choice still in the cell's editor counts too.
+    if (QWidget* editor = StrGrd1->indexWidget(StrGrd1->currentIndex()))
+        emit StrGrd1->itemDelegate()->commitData(editor);
     YinSeArr.clear();
     for (int row = 1; row < StrGrd1->RowCount(); ++row) {
         YinSe mapping;

@@ -260,9 +260,11 @@ TEST_F(ExcelImportTest, MappingFollowsTheSheetAndEveryRowMustNameOneOfItsColumns
     auto* picker = grid.viewport()->findChild<QComboBox*>();
     ASSERT_NE(picker, nullptr);
     EXPECT_EQ(items(*picker), staffColumns);
-    picker->setEditText(QStringLiteral("邮件"));
-    grid.setCurrentCell(2, 3);  // leaves the cell, which keeps the choice
-    EXPECT_EQ(grid.Cells(2, 2), QStringLiteral("邮件"));
+    picker->setEditText(QStringLiteral("不存在"));
+    person::click(form->btn2);  // the choice counts without leaving the cell first
+    EXPECT_EQ(grid.Cells(2, 2), QStringLiteral("不存在"));
+    EXPECT_EQ(presenter.messages().back().text, QStringLiteral("第2个映射字段在Excel文件中不存在！"));
+    grid.setCells(2, 2, QStringLiteral("邮件"));
     EXPECT_TRUE(form->JianCaYinSe());  // a column may fill two table columns
 
     const struct {
