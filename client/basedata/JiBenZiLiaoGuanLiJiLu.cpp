@@ -16,6 +16,7 @@
 #include "platform/grid/DataGrid.h"
 
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTreeWidget>
 
 #include <exception>
@@ -250,8 +251,22 @@ void TFrmJiBenZiLiaoGuanLiBase::OnCategoryDeleted(const TCommandInfo& Cmd)
     const QString key = textOf(Cmd.Par1);
     if (key.isEmpty())
         return;
-    // Deleting the selected node selects another, whose change reloads the page.
-    delete FindNodeById(tv1, key);
+    QTreeWidgetItem* gone = FindNodeById(tv1, key);
+    if (!gone)
+        return;
+    bool heldCurrent = false;
+    for (const QTreeWidgetItem* n = tv1->currentItem(); n && !heldCurrent; n = n->parent())
+        heldCurrent = n == gone;
+    QTreeWidgetItem* parent = gone->parent();
+    {
+        const QSignalBlocker quiet(tv1);
+        delete gone;
+        if (heldCurrent)
+            tv1->setCurrentItem(parent);
+    }
+    // The chosen category went: its parent is chosen instead and the page reloads.
+    if (heldCurrent)
+        tv1Change();
 }
 
 void TFrmJiBenZiLiaoGuanLiBase::copyPacketRow()

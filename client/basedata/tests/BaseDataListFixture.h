@@ -5,6 +5,7 @@
 #include "client/basedata/JiBenZiLiaoGuanLiBase.h"
 #include "client/basedata/tests/ProgramSessionFixture.h"
 #include "client/core/tests/DialogScript.h"
+#include "common/CmdIds.h"
 #include "platform/dataset/XmlPacket.h"
 #include "platform/grid/DataGrid.h"
 
@@ -141,6 +142,17 @@ protected:
             }
         }
         return parts;
+    }
+
+    // The data packet of one category row, as a category notice carries it.
+    static QString categoryPacket(const char* lbbh, const char* lbmc, const char* flbh = nullptr)
+    {
+        ds::DataSet row;
+        row.setFields({textField("LBBH"), textField("LBMC"), textField("FLBH")});
+        row.load({row.fields(),
+                  {{QString::fromUtf8(lbbh), QString::fromUtf8(lbmc),
+                    flbh ? FieldValue(QString::fromUtf8(flbh)) : FieldValue(FieldNull{})}}});
+        return ds::writeXmlPacket(row);
     }
 
     static ds::Field textField(const char* name)

@@ -2,10 +2,13 @@
 // tree and page, the category filter, paging and its refusals, find, title sort, the settings
 // and layout kept per settings key, export, and a picture of the form in the build folder.
 
+#include "client/basedata/BaseDataForms.h"
 #include "client/basedata/SangPinZiLiaoGuanLi.h"
 #include "client/basedata/WangLaiDanWeiGuanLi.h"
 #include "client/basedata/YuanGonZiLiaoGuanLi.h"
 #include "client/basedata/tests/BaseDataListFixture.h"
+#include "client/core/FormOpener.h"
+#include "client/core/ZuCuangKou.h"
 #include "common/IniHelpers.h"
 
 #include <QCheckBox>
@@ -13,6 +16,7 @@
 #include <QDateTimeEdit>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QTabBar>
 #include <QTextEdit>
 
 namespace {
@@ -353,6 +357,42 @@ TEST_F(JiBenZiLiaoGuanLiTest, ExportNeedsItsRightAndRowsAndAsksBeforeOverwriting
     EXPECT_EQ(QFileInfo(written).size(), 1);
     EXPECT_TRUE(script.finished());
     EXPECT_TRUE(script.unexpected().isEmpty()) << script.unexpected().join(u',').toStdString();
+}
+
+TEST_F(JiBenZiLiaoGuanLiTest, TheMenuOpensEachListByItsClassNameAsAWindowWithItsTab)
+{
+    addGoodsAndCategories();
+    TFormRegistry registry;
+    RegisterBaseDataForms(registry);
+    ScopedFormRegistry use(registry);
+    const TClientSession loggedIn = ProgramSession;
+    TFrmZuCuangKou window(dir.filePath(QStringLiteral("home")));
+    ProgramSession = loggedIn;  // the window starts a program of its own; this one is logged in already
+    window.resize(1100, 700);
+    window.show();
+    window.StartupTimer().stop();  // no start-up chain: the session is logged in already
+    window.ChuShiHuaApp();  // the launcher as the first tab
+    const struct {
+        const char* cls;
+        const char* caption;
+        const char* sName;
+    } cases[] = {
+        {"TFrmSangPinZiLiaoGuanLi", "商品资料管理", "SpzlGlSname"},
+        {"TFrmWangLaiDanWeiGuanLi", "往来单位管理", "WldwGlSname"},
+        {"TFrmYuanGonZiLiaoGuanLi", "员工资料管理", "YgzlGlSname"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cls);
+        EXPECT_TRUE(registry.Has(QString::fromLatin1(c.cls)));
+        auto* list = qobject_cast<TFrmJiBenZiLiaoGuanLiBase*>(OpenMdiForm(QString::fromLatin1(c.cls), 2));
+        ASSERT_NE(list, nullptr);
+        EXPECT_EQ(list->sName, QString::fromLatin1(c.sName));
+        EXPECT_TRUE(list->btn10->isHidden());
+        QPointer<TFrmJiBenZiLiaoGuanLiBase> alive(list);
+        EXPECT_TRUE(stocktest::waitUntil([&] { return !alive || list->ClientDataSetZb.fieldCount() > 0; }));
+        EXPECT_EQ(window.RPgc1->tabText(window.RPgc1->currentIndex()), QString::fromUtf8(c.caption));
+    }
+    EXPECT_EQ(boxes(), QStringList());
 }
 
 TEST_F(JiBenZiLiaoGuanLiTest, Picture)
