@@ -60,6 +60,8 @@ public:
     // The report engine's callback for the registered functions; names ignore letter case.
     // Derived classes call this first, then answer their own names.
     virtual FieldValue FrxRpt1UserFunction(const QString& MethodName, const QList<FieldValue>& Params);
+    // Prepares the derived class's data sets for a direct print; run before the template loads.
+    virtual bool SetZhi() = 0;
 
     // Where the exporters ask for the file; a test puts its own answer here.
     report::FileChooser* ExportFileChooser;
@@ -87,8 +89,6 @@ protected:
     virtual void FuChuZhi() = 0;
     // Registers the program's report functions; derived classes call it and add theirs.
     virtual void FrxAddFunction();
-    // Prepares the derived class's data sets for a direct print; run before the template loads.
-    virtual bool SetZhi() = 0;
 
     void FormShow() override;
 

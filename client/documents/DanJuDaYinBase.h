@@ -49,6 +49,8 @@ public:
     void FormCreate() override;
     // Builds the blank rows: xh = lines + 1 up to the minimum; none without lines. Always true.
     bool buKonhang();
+    // Reads the template's minimum into the spin box and builds the blank rows.
+    bool SetZhi() override;
     FieldValue FrxRpt1UserFunction(const QString& MethodName, const QList<FieldValue>& Params) override;
 
     // The ini key of this template's minimum line count: kind + key + "MinNum", in the section
@@ -62,7 +64,6 @@ public:
 
 protected:
     void FrxAddFunction() override;
-    bool SetZhi() override;
     void FormShow() override;
     void FormClose(TCloseAction& Action) override;
     void btn1Click() override;
