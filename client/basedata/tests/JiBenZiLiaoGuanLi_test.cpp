@@ -3,6 +3,9 @@
 // and layout kept per settings key, export, and a picture of the form in the build folder.
 
 #include "client/basedata/BaseDataForms.h"
+#include "client/basedata/ColInfoSet.h"
+#include "client/basedata/ExcelImport.h"
+#include "client/basedata/PaiXuSeZhi.h"
 #include "client/basedata/SangPinZiLiaoGuanLi.h"
 #include "client/basedata/WangLaiDanWeiGuanLi.h"
 #include "client/basedata/YuanGonZiLiaoGuanLi.h"
@@ -10,12 +13,14 @@
 #include "client/core/FormOpener.h"
 #include "client/core/ZuCuangKou.h"
 #include "common/IniHelpers.h"
+#include "common/MyStringGrid2.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QTabBar>
 #include <QTextEdit>
 
@@ -274,6 +279,82 @@ TEST_F(JiBenZiLiaoGuanLiTest, ATitleClickTogglesTheSortAndReloadsThePage)
     EXPECT_EQ(column(list, "SPMC"), (QStringList{"d无类", "c薯片", "b橙汁", "a可乐"}));
     EXPECT_EQ(list.DbGrdEh1->headerText(spmc), QStringLiteral("商品名称↑"));
     EXPECT_EQ(list.DbGrdEh1->headerText(dw), QStringLiteral("单位"));
+}
+
+TEST_F(JiBenZiLiaoGuanLiTest, TheSortColumnAndImportDialogsWorkOnTheListsColumnSet)
+{
+    addGoodsAndCategories();
+    auto& list = open<TFrmSangPinZiLiaoGuanLi>();
+    DialogScript script;
+    script
+        .then<TFrmPaiXuSeZhi>([&](TFrmPaiXuSeZhi& d) {
+            EXPECT_EQ(d.Lbzd, &list.Lbzd);
+            d.findChild<QRadioButton*>(QStringLiteral("RBtn2"))->click();
+            ASSERT_EQ(d.SortRowCount(), 1);  // the preset's name column, descending
+            d.setSortRowValue(0, QStringLiteral("升"));
+            d.btn1Click();
+        })
+        .then<TFrmColInfoSet>([&](TFrmColInfoSet& d) {
+            EXPECT_EQ(d.Lbzd, &list.Lbzd);
+            EXPECT_EQ(d.ShowType, Xs);
+            d.findChild<TMyStringGrid2*>()->setCurrentCell(1, 1);
+            d.btn4Click();  // 商品名称 one down
+            d.btn2Click();
+        })
+        .then<TFrmExcelImport>([&](TFrmExcelImport& d) {
+            EXPECT_EQ(d.TbName, QStringLiteral("spzl"));
+            EXPECT_EQ(d.StName, QStringLiteral("spzl"));
+            EXPECT_EQ(d.CmdFormHwnd, list.Handle());
+            EXPECT_EQ(d.ZlTjQx, 84);
+            EXPECT_EQ(d.Lbzd.ColCount(), list.Lbzd.ColCount());
+            d.reject();
+        });
+    script.failAfter(20000);
+
+    click(list, "btn22");
+    EXPECT_EQ(list.btn22->text(), QStringLiteral("多列排序"));
+    EXPECT_EQ(column(list, "SPMC"), (QStringList{"a可乐", "b橙汁", "c薯片", "d无类"}));
+    EXPECT_EQ(list.DbGrdEh1->headerText(list.DbGrdEh1->columnOf(QStringLiteral("SPMC"))), QStringLiteral("商品名称↓"));
+    click(list, "btn13");
+    const QList<grid::GridColumn> shown = list.DbGrdEh1->columnsInVisualOrder();
+    EXPECT_EQ(shown.at(0).field, QStringLiteral("XHGG"));
+    EXPECT_EQ(shown.at(1).field, QStringLiteral("SPMC"));
+    EXPECT_EQ(list.DbGrdEh1->headerText(list.DbGrdEh1->columnOf(QStringLiteral("SPMC"))), QStringLiteral("商品名称↓"));
+    click(list, "btn9");
+    EXPECT_TRUE(script.finished());
+    EXPECT_TRUE(script.unexpected().isEmpty()) << script.unexpected().join(u',').toStdString();
+
+    // The layout goes with the list when it closes and comes back with it.
+    list.close();
+    auto& again = open<TFrmSangPinZiLiaoGuanLi>();
+    EXPECT_EQ(again.Lbzd.SortType, MuiltFieldSort);
+    EXPECT_EQ(again.DbGrdEh1->columnsInVisualOrder().at(0).field, QStringLiteral("XHGG"));
+    EXPECT_EQ(column(again, "SPMC"), (QStringList{"a可乐", "b橙汁", "c薯片", "d无类"}));
+}
+
+TEST_F(JiBenZiLiaoGuanLiTest, AFailedFirstLoadClosesTheListALaterOneKeepsThePage)
+{
+    QStringList statements;
+    for (int i = 1; i <= 60; ++i)
+        statements << QStringLiteral("insert into wldwzl (id, dwmc) values ('W%1', 'P%1')").arg(i, 3, 10, QLatin1Char('0'));
+    run(statements);
+    auto& list = open<TFrmWangLaiDanWeiGuanLi>();
+    const QStringList page = column(list, "DWMC");
+    list.fCdsDbgrd1Sql = QStringLiteral("select nothing from nowhere");
+    presenter = {};
+    click(list, "btn20");
+    EXPECT_EQ(boxes().size(), 1);  // the data module's report
+    EXPECT_EQ(list.fCurrentPage, 1);
+    EXPECT_EQ(column(list, "DWMC"), page);
+    EXPECT_EQ(list.REdt1->toPlainText(), QStringLiteral("共60条. 50条/页.共2页第1页.当前页：50条"));
+
+    auto broken = std::make_unique<TFrmWangLaiDanWeiGuanLi>();
+    broken->ChuShiZhi();
+    broken->ZlSt = QStringLiteral("nowhere");
+    presenter = {};
+    broken->show();
+    EXPECT_TRUE(stocktest::waitUntil([&] { return broken->isHidden(); }));
+    EXPECT_EQ(boxes().size(), 1);
 }
 
 TEST_F(JiBenZiLiaoGuanLiTest, SettingsAreReadAtShowAndWrittenAtCloseUnderTheWindowOrPickerKey)
