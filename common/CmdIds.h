@@ -13,6 +13,7 @@ inline constexpr int32_t CategoryDeleted = 1133;
 inline constexpr int32_t RecordAdded = 1134;        // master data record or document
 inline constexpr int32_t RecordChanged = 1135;      // also approved or un-approved
 inline constexpr int32_t RecordDeleted = 1136;
+inline constexpr int32_t ListRefill = 1137;         // a document list loads its page again
 inline constexpr int32_t SettingsChanged = 1138;
 inline constexpr int32_t OperatorAdded = 1139;
 inline constexpr int32_t PermissionsChanged = 1140;

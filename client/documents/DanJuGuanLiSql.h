@@ -1,0 +1,36 @@
+#pragma once
+// What the document lists compute without a window: the condition of the left panel's filter
+// and the relation it builds for a name. Every text from the user goes into SQL through
+// QuotedStr. The page, count and find statements are those of the basic-data lists
+// (client/basedata/JiBenZiLiaoGuanLiSql.h).
+
+#include <QDate>
+#include <QString>
+
+// " like '%v%'", " not like '%v%'", " = 'v'" or " <> 'v'" for the relations "包含", "不包含",
+// "等于" and "不等于" (any other text counts as "包含"); the value is taken as it is, untrimmed.
+QString RelationCondition(const QString& relation, const QString& value);
+
+// The lines of the left panel: each is used when its box is ticked.
+struct TDanJuGuanLiFilter {
+    bool SenHe = false;        // approval line
+    bool YiSenHe = true;       // "已审核" chosen, else "未审核"
+    bool JieQing = false;      // settled line
+    bool YiJieQing = false;    // "已结清" chosen, else "未结清"
+    bool WangLaiDanWei = false;
+    QString WangLaiDanWeiGx;   // relation box
+    QString WangLaiDanWeiMc;   // partner name as typed
+    bool JinSouRen = false;
+    QString JinSouRenGx;
+    QString JinSouRenXm;       // handler name as typed
+    bool YeWuRiQi = false;
+    QDate RiQiQ;               // from
+    QDate RiQiZ;               // to
+};
+
+// The condition of the ticked lines in the order approval, settled, partner, handler, date,
+// the first introduced by " where ", the others by " and "; empty when no line is ticked.
+QString DanJuGuanLiFilterCondition(const TDanJuGuanLiFilter& filter);
+
+// A date as the document conditions write it: "yyyy-m-d", quoted.
+QString SqlDate(const QDate& date);
