@@ -56,6 +56,7 @@ TFrmCanKaoDanJia::TFrmCanKaoDanJia(QWidget* owner) : QDialog(owner)
     pnlTitle = new QFrame(this);
     pnlTitle->setObjectName(QStringLiteral("pnlTitle"));
     pnlTitle->setFrameShape(QFrame::StyledPanel);
+    pnlTitle->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     auto* title = new QLabel(QStringLiteral("商品参考价格"), pnlTitle);
     QFont titleFont = title->font();
     titleFont.setBold(true);

@@ -5,6 +5,7 @@
 // the framework drive it against the real server core.
 
 #include "client/basedata/tests/ProgramSessionFixture.h"
+#include "client/documents/DanJuDaYinHooks.h"
 #include "client/core/tests/DialogScript.h"
 #include "client/documents/DanJuXinXiBase.h"
 #include "client/documents/ShiShiTiShiBase.h"
@@ -18,9 +19,13 @@
 #include "platform/dataset/XmlPacket.h"
 
 #include <QFormLayout>
+#include <QPushButton>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QVBoxLayout>
+
+#include <array>
+#include <memory>
 
 class TFrmCeShiXiaoSouDan : public TFrmDanJuXinXiBase {
 public:
@@ -175,7 +180,7 @@ public:
     bool GetGrpSangPinNeedTiShi(QString& Str1, int& vLeft, int& vTop, int& vWidth) override
     {
         const int col = StrGrd1->Col();
-        if (StrGrd1->Cells(col, 0) != QLatin1String("商品名称"))
+        if (StrGrd1->Cells(col, 0) != QStringLiteral("商品名称"))
             return false;
         Str1 = StrGrd1->Cells(col, StrGrd1->Row()).trimmed();
         const QPoint at = StrGrd1->mapTo(this, QPoint(StrGrd1->ColWidths(0), StrGrd1->height() / 2));
@@ -219,5 +224,105 @@ private:
         auto* edit = new QLineEdit(pnl3);
         edit->setObjectName(QString::fromLatin1(name));
         return edit;
+    }
+};
+
+inline constexpr uint32_t ListHandle = 4711;
+
+// Goods, partners and a logged-in client on the program's session; the leaf opened as a list
+// opens it; a few readers of what the server and the presenter saw.
+class DanJuFixture : public ProgramSessionFixture {
+protected:
+    void SetUp() override
+    {
+        ProgramSessionFixture::SetUp();
+        if (HasFatalFailure())
+            return;
+        run({QStringLiteral("insert into spzl (id, spmc, xhgg, dw, jj, sj, kcs, jm) values ('G1', '扳手', '10寸', '把', 2, 3, 50, 'bs')"),
+             QStringLiteral("insert into spzl (id, spmc, xhgg, dw, kcs, jm) values ('G2', '螺钉', 'M6', '个', 1000, 'ld')"),
+             QStringLiteral("insert into wldwzl (id, dwmc, ysye, jm) values ('P1', '甲公司', 500, 'jgs')"),
+             QStringLiteral("insert into wldwzl (id, dwmc, jm) values ('P2', '乙公司', 'ygs')")});
+    }
+
+    void TearDown() override
+    {
+        DanJuDaYinHooks() = {};
+        ProgramSessionFixture::TearDown();
+    }
+
+    // The leaf as a list makes it: fields, ChuShiZhi, shown, loaded (or closed).
+    std::unique_ptr<TFrmCeShiXiaoSouDan> open(uint8_t mode, const QString& lsh = {})
+    {
+        auto form = std::make_unique<TFrmCeShiXiaoSouDan>();
+        form->DanJuXianShiFangShi = mode;
+        form->fLSH = lsh;
+        form->CmdFormHwnd = ListHandle;
+        form->fIsShowModal = true;
+        form->ChuShiZhi();
+        form->show();
+        form->activateWindow();
+        TFrmCeShiXiaoSouDan* shown = form.get();
+        EXPECT_TRUE(stocktest::waitUntil([shown] {
+            return !shown->isVisible() || (!shown->Timer1.isActive() && shown->EdtDjbh->isReadOnly());
+        }));
+        return form;
+    }
+
+    static void fill(TFrmCeShiXiaoSouDan& form, const char* partner, const char* handler,
+                     std::initializer_list<std::array<const char*, 5>> lines)
+    {
+        person::typeInto(form.EdtWldw, QString::fromUtf8(partner));
+        person::typeInto(form.EdtJsr, QString::fromUtf8(handler));
+        form.StrGrd1->DelContent();
+        int row = 1;
+        for (const auto& line : lines) {
+            const char* captions[] = {"商品名称", "型号规格", "单位", "单价", "数量"};
+            for (int i = 0; i < 5; ++i)
+                form.StrGrd1->SetCellValue(QString::fromUtf8(captions[i]), row, QString::fromUtf8(line[size_t(i)]));
+            ++row;
+        }
+    }
+
+    // Saves through `button` and waits until the form has finished with it.
+    static void press(TFrmCeShiXiaoSouDan& form, QPushButton* button)
+    {
+        person::click(button);
+        stocktest::waitUntil([&form] { return form.isEnabled(); });
+        QCoreApplication::processEvents();  // a posted close
+    }
+
+    int64_t count(const QString& relation)
+    {
+        fb::Database db = database();
+        return coretest::countOf(db, relation);
+    }
+
+    std::vector<TCommandInfo> queued() const
+    {
+        std::vector<TCommandInfo> list;
+        for (int i = 0; i < dm->CmdList().CmdCount(); ++i)
+            list.push_back(TCommandList::CmdInfoFromOle(dm->CmdList().ToOlle(i)));
+        return list;
+    }
+
+    QStringList infoTexts() const
+    {
+        QStringList list;
+        for (const RecordedMessage& m : presenter.messages())
+            if (m.caption == QStringLiteral("友情提示："))
+                list << m.text;
+        return list;
+    }
+
+    // A sales-out document stored as the form stores it, approved or not.
+    QString storeDocument(const char* lsh, bool approved)
+    {
+        run({QStringLiteral("insert into xsdzb (lsh, djbh, djlx, wldwid, jsrid, djje, ywrq, yx, ysh) values "
+                            "('%1', 'XSD-%1', 4, 'P1', 'E2', 7.5, '2024-3-1', 1, %2)")
+                 .arg(QLatin1String(lsh))
+                 .arg(approved ? 1 : 0),
+             QStringLiteral("insert into xsdcb (lsh, xh, spid, dj, sl, je) values ('%1', 1, 'G1', 2.5, 3, 7.5)")
+                 .arg(QLatin1String(lsh))});
+        return QString::fromLatin1(lsh);
     }
 };

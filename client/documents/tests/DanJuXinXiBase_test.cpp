@@ -27,8 +27,6 @@ using coretest::Null;
 using coretest::Row;
 using coretest::Text;
 
-constexpr uint32_t ListHandle = 4711;
-
 // ---- plain rules ----
 
 TEST(DanJuSaveRefusalText, ClassifiesTheServersTextIgnoringCase)
@@ -63,101 +61,7 @@ TEST(NextSpId, TheLargestNumericIdPlusOneOrATimeStamp)
 
 // ---- the form against the server ----
 
-class DanJuXinXiTest : public ProgramSessionFixture {
-protected:
-    void SetUp() override
-    {
-        ProgramSessionFixture::SetUp();
-        if (HasFatalFailure())
-            return;
-        run({QStringLiteral("insert into spzl (id, spmc, xhgg, dw, jj, sj, kcs, jm) values ('G1', '扳手', '10寸', '把', 2, 3, 50, 'bs')"),
-             QStringLiteral("insert into spzl (id, spmc, xhgg, dw, kcs, jm) values ('G2', '螺钉', 'M6', '个', 1000, 'ld')"),
-             QStringLiteral("insert into wldwzl (id, dwmc, ysye, jm) values ('P1', '甲公司', 500, 'jgs')"),
-             QStringLiteral("insert into wldwzl (id, dwmc, jm) values ('P2', '乙公司', 'ygs')")});
-    }
-
-    void TearDown() override
-    {
-        DanJuDaYinHooks() = {};
-        ProgramSessionFixture::TearDown();
-    }
-
-    // The leaf as a list makes it: fields, ChuShiZhi, shown, loaded (or closed).
-    std::unique_ptr<TFrmCeShiXiaoSouDan> open(uint8_t mode, const QString& lsh = {})
-    {
-        auto form = std::make_unique<TFrmCeShiXiaoSouDan>();
-        form->DanJuXianShiFangShi = mode;
-        form->fLSH = lsh;
-        form->CmdFormHwnd = ListHandle;
-        form->fIsShowModal = true;
-        form->ChuShiZhi();
-        form->show();
-        form->activateWindow();
-        TFrmCeShiXiaoSouDan* shown = form.get();
-        EXPECT_TRUE(stocktest::waitUntil([shown] {
-            return !shown->isVisible() || (!shown->Timer1.isActive() && shown->EdtDjbh->isReadOnly());
-        }));
-        return form;
-    }
-
-    static void fill(TFrmCeShiXiaoSouDan& form, const char* partner, const char* handler,
-                     std::initializer_list<std::array<const char*, 5>> lines)
-    {
-        person::typeInto(form.EdtWldw, QString::fromUtf8(partner));
-        person::typeInto(form.EdtJsr, QString::fromUtf8(handler));
-        form.StrGrd1->DelContent();
-        int row = 1;
-        for (const auto& line : lines) {
-            const char* captions[] = {"商品名称", "型号规格", "单位", "单价", "数量"};
-            for (int i = 0; i < 5; ++i)
-                form.StrGrd1->SetCellValue(QString::fromUtf8(captions[i]), row, QString::fromUtf8(line[size_t(i)]));
-            ++row;
-        }
-    }
-
-    // Saves through `button` and waits until the form has finished with it.
-    static void press(TFrmCeShiXiaoSouDan& form, QPushButton* button)
-    {
-        person::click(button);
-        stocktest::waitUntil([&form] { return form.isEnabled(); });
-        QCoreApplication::processEvents();  // a posted close
-    }
-
-    int64_t count(const QString& relation)
-    {
-        fb::Database db = database();
-        return coretest::countOf(db, relation);
-    }
-
-    std::vector<TCommandInfo> queued() const
-    {
-        std::vector<TCommandInfo> list;
-        for (int i = 0; i < dm->CmdList().CmdCount(); ++i)
-            list.push_back(TCommandList::CmdInfoFromOle(dm->CmdList().ToOlle(i)));
-        return list;
-    }
-
-    QStringList infoTexts() const
-    {
-        QStringList list;
-        for (const RecordedMessage& m : presenter.messages())
-            if (m.caption == QStringLiteral("友情提示："))
-                list << m.text;
-        return list;
-    }
-
-    // A sales-out document stored as the form stores it, approved or not.
-    QString storeDocument(const char* lsh, bool approved)
-    {
-        run({QStringLiteral("insert into xsdzb (lsh, djbh, djlx, wldwid, jsrid, djje, ywrq, yx, ysh) values "
-                            "('%1', 'XSD-%1', 4, 'P1', 'E2', 7.5, '2024-3-1', 1, %2)")
-                 .arg(QLatin1String(lsh))
-                 .arg(approved ? 1 : 0),
-             QStringLiteral("insert into xsdcb (lsh, xh, spid, dj, sl, je) values ('%1', 1, 'G1', 2.5, 3, 7.5)")
-                 .arg(QLatin1String(lsh))});
-        return QString::fromLatin1(lsh);
-    }
-};
+class DanJuXinXiTest : public DanJuFixture {};
 
 TEST_F(DanJuXinXiTest, AddingWithKeepAddingStoresTwoDocumentsWithServerNumbersAndStaysOpen)
 {
