@@ -1,0 +1,384 @@
+#include "client/documents/SouZhiDanXinXiBase.h"
+
+#include "client/basedata/BaseDataPicker.h"
+#include "client/basedata/ColInfoSet.h"
+#include "client/basedata/WangLaiDanWeiGuanLi.h"
+#include "client/basedata/YuanGonZiLiaoGuanLi.h"
+#include "client/core/ClientGlobals.h"
+#include "client/documents/WangLaiDanWeiShiShiTiShi.h"
+#include "common/DlgBox.h"
+#include "common/FormSweeps.h"
+#include "common/NumberText.h"
+#include "common/TextHelpers.h"
+
+#include <QApplication>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QToolButton>
+
+namespace {
+
+Currency amountOf(const QString& text)
+{
+    return Currency::parse(text).value_or(Currency());
+}
+
+QString fieldText(ds::DataSet& rows, const QString& field)
+{
+    return rows.fieldIndex(field) >= 0 ? rows.fieldByName(field).asString() : QString();
+}
+
+QToolButton* pickerButton(const char* name, QWidget* parent)
+{
+    auto* button = new QToolButton(parent);
+    button->setObjectName(QLatin1String(name));
+    button->setText(QStringLiteral(">>"));
+    button->setFocusPolicy(Qt::NoFocus);
+    return button;
+}
+
+QLineEdit* lineEdit(const char* name, QWidget* parent, int maxLength = 0)
+{
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(QLatin1String(name));
+    if (maxLength > 0)
+        edit->setMaxLength(maxLength);
+    return edit;
+}
+
+QLabel* caption(const char* name, const QString& text, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    if (name)
+        label->setObjectName(QLatin1String(name));
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return label;
+}
+
+}  // namespace
+
+TFrmSouZhiDanXinXiBase::TFrmSouZhiDanXinXiBase(QWidget* owner) : TFrmDanJuXinXiBase(owner)
+{
+    setObjectName(QStringLiteral("FrmSouZhiDanXinXiBase"));
+    setWindowTitle(QStringLiteral("收支单信息基础窗口"));
+    SetBorderStyle(TBorderStyle::Dialog);
+    grp1->hide();  // these forms always open as dialogs of their creator
+
+    lbl5 = new QLabel(QStringLiteral("单据影响"), pnl1);
+    lbl5->setObjectName(QStringLiteral("lbl5"));
+    lbl5->setStyleSheet(QStringLiteral("color: #b00000;"));
+    pnl1->layout()->addWidget(lbl5);
+
+    // The partner group comes first in the tab order, the number row after it.
+    auto* partner = new QGroupBox(pnl3);
+    partner->setObjectName(QStringLiteral("grp2"));
+    EdtWangLaiDanWei = lineEdit("EdtWangLaiDanWei", partner, 50);
+    SetTag(EdtWangLaiDanWei, OwnEnterTag);
+    btn6 = pickerButton("btn6", partner);
+    EdtWangLaiDanWeiID = lineEdit("EdtWangLaiDanWeiID", partner);
+    EdtWangLaiDanWeiID->hide();
+    EdtDanJuJinE = lineEdit("EdtDanJuJinE", partner);
+    EdtDanJuJinE->setText(QStringLiteral("0"));
+    EdtDanJuJinE->setAlignment(Qt::AlignRight);
+    EdtBeiZu = lineEdit("EdtBeiZu", partner);
+    lbl2 = caption("lbl2", QStringLiteral("往来单位"), partner);
+    lbl13 = caption("lbl13", QStringLiteral("单据金额"), partner);
+    lbl14 = caption("lbl14", QStringLiteral("备注"), partner);
+
+    auto* numberRow = new QFrame(pnl3);
+    numberRow->setObjectName(QStringLiteral("pnl4"));
+    EdtDjbh = lineEdit("EdtDjbh", numberRow, 21);
+    DtpYeWuRiQi = new QDateEdit(QDate::currentDate(), numberRow);
+    DtpYeWuRiQi->setObjectName(QStringLiteral("DtpYeWuRiQi"));
+    DtpYeWuRiQi->setCalendarPopup(true);
+    DtpYeWuRiQi->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    EdtJinSouRen = lineEdit("EdtJinSouRen", numberRow, 20);
+    SetTag(EdtJinSouRen, OwnEnterTag);
+    btn5 = pickerButton("btn5", numberRow);
+    EdtJinSouRenID = lineEdit("EdtJinSouRenID", numberRow);
+    EdtJinSouRenID->hide();
+
+    auto* numbers = new QGridLayout(numberRow);
+    numbers->setContentsMargins(0, 0, 0, 0);
+    numbers->addWidget(caption(nullptr, QStringLiteral("单据编号"), numberRow), 0, 0);
+    numbers->addWidget(EdtDjbh, 0, 1);
+    numbers->addWidget(caption(nullptr, QStringLiteral("业务日期"), numberRow), 0, 2);
+    numbers->addWidget(DtpYeWuRiQi, 0, 3);
+    auto* handler = new QHBoxLayout;
+    handler->setSpacing(0);
+    handler->addWidget(EdtJinSouRen);
+    handler->addWidget(btn5);
+    numbers->addWidget(caption(nullptr, QStringLiteral("经手人"), numberRow), 1, 0);
+    numbers->addLayout(handler, 1, 1);
+    numbers->setColumnStretch(1, 1);
+    numbers->setColumnStretch(3, 1);
+
+    auto* fields = new QGridLayout(partner);
+    fields->setContentsMargins(8, 6, 8, 6);
+    auto* partnerBox = new QHBoxLayout;
+    partnerBox->setSpacing(0);
+    partnerBox->addWidget(EdtWangLaiDanWei);
+    partnerBox->addWidget(btn6);
+    fields->addWidget(lbl2, 0, 0);
+    fields->addLayout(partnerBox, 0, 1, 1, 3);
+    fields->addWidget(lbl13, 1, 0);
+    fields->addWidget(EdtDanJuJinE, 1, 1);
+    fields->addWidget(lbl14, 2, 0);
+    fields->addWidget(EdtBeiZu, 2, 1, 1, 3);
+    fields->setColumnStretch(1, 1);
+    fields->setColumnStretch(3, 1);
+
+    auto* client = new QVBoxLayout(pnl3);
+    client->setContentsMargins(12, 8, 12, 8);
+    client->addWidget(numberRow);
+    client->addWidget(partner);
+    client->addStretch();
+    resize(620, 330);
+
+    connect(btn5, &QToolButton::clicked, this, &TFrmSouZhiDanXinXiBase::btn5Click);
+    connect(btn6, &QToolButton::clicked, this, &TFrmSouZhiDanXinXiBase::btn6Click);
+    connect(EdtWangLaiDanWei, &QLineEdit::textEdited, this, [this] { PostHintMessage(wmPartnerHint); });
+    fFocusWatch = connect(qApp, &QApplication::focusChanged, this, &TFrmSouZhiDanXinXiBase::focusMoved);
+}
+
+TFrmSouZhiDanXinXiBase::~TFrmSouZhiDanXinXiBase()
+{
+    disconnect(fFocusWatch);
+}
+
+void TFrmSouZhiDanXinXiBase::SetSouZhiKind(const TSouZhiKind& kind)
+{
+    fKind = kind;
+    SetDanJuKind(kind.Kind);
+    fDjBhEdt = EdtDjbh;
+    setWindowTitle(QString::fromUtf8(kind.Caption));
+    lbl5->setText(QString::fromUtf8(kind.ZuoYong));
+}
+
+bool TFrmSouZhiDanXinXiBase::IsViewMode() const
+{
+    return DanJuXianShiFangShi == DanJuXianShi::View;
+}
+
+bool TFrmSouZhiDanXinXiBase::ChuShiUi()
+{
+    TFrmDanJuXinXiBase::ChuShiUi();
+    DtpYeWuRiQi->setDate(QDate::currentDate());
+    EdtWangLaiDanWei->setFocus();
+    EdtJinSouRen->setText(CurrentUser.Name);
+    EdtJinSouRenID->setText(CurrentUser.ID);
+    return true;
+}
+
+void TFrmSouZhiDanXinXiBase::DelSelfText()
+{
+    TFrmDanJuXinXiBase::DelSelfText();
+    EdtJinSouRen->setText(CurrentUser.Name);
+    EdtJinSouRenID->setText(CurrentUser.ID);
+}
+
+// ---- editing ----
+
+void TFrmSouZhiDanXinXiBase::EdtDanJuJinEExit()
+{
+    EdtDanJuJinE->setText(FormatDecimals(XtszInfo.JinEXiaoSu, QString(), amountOf(EdtDanJuJinE->text())));
+}
+
+void TFrmSouZhiDanXinXiBase::focusMoved(QWidget* old, QWidget*)
+{
+    if (!old || old->window() != this)
+        return;
+    if (old == EdtDanJuJinE && !IsViewMode())
+        EdtDanJuJinEExit();
+    if (old == EdtWangLaiDanWei && !WldwSsTs->IsFocused())
+        WldwSsTs->hide();
+}
+
+void TFrmSouZhiDanXinXiBase::btn5Click()
+{
+    if (IsViewMode())
+        return;
+    if (auto picker = PickBaseData<TFrmYuanGonZiLiaoGuanLi>(this)) {
+        EdtJinSouRen->setText(fieldText(picker->ClientDataSetZb, QStringLiteral("ygxm")));
+        EdtJinSouRenID->setText(fieldText(picker->ClientDataSetZb, QStringLiteral("ID")));
+        EdtWangLaiDanWei->setFocus();
+    }
+}
+
+void TFrmSouZhiDanXinXiBase::btn6Click()
+{
+    if (IsViewMode())
+        return;
+    if (auto picker = PickBaseData<TFrmWangLaiDanWeiGuanLi>(this)) {
+        EdtWangLaiDanWei->setText(fieldText(picker->ClientDataSetZb, QStringLiteral("dwmc")));
+        EdtWangLaiDanWeiID->setText(fieldText(picker->ClientDataSetZb, QStringLiteral("id")));
+        EdtDanJuJinE->setFocus();
+    }
+}
+
+void TFrmSouZhiDanXinXiBase::EdtWangLaiDanWeiEnter()
+{
+    if (EdtWangLaiDanWei->text().isEmpty()) {
+        WldwSsTs->hide();
+        btn6Click();
+        return;
+    }
+    if (WldwSsTs->isVisible() && !WldwSsTs->Cds1.isEmpty())
+        EdtWangLaiDanWei->setText(fieldText(WldwSsTs->Cds1, QStringLiteral("dwmc")));
+    WldwSsTs->hide();
+    EdtWangLaiDanWei->setFocus();
+    focusNextChild();
+}
+
+void TFrmSouZhiDanXinXiBase::ShiShiTiShiSelected(TFraShiShiTiShiBase* frame)
+{
+    if (frame == WldwSsTs)
+        EdtWangLaiDanWeiEnter();
+}
+
+bool TFrmSouZhiDanXinXiBase::eventFilter(QObject* watched, QEvent* event)
+{
+    if (TFrmDanJuXinXiBase::eventFilter(watched, event))
+        return true;
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key != Qt::Key_Return && key != Qt::Key_Enter)
+        return false;
+    if (watched == EdtWangLaiDanWei) {
+        EdtWangLaiDanWeiEnter();
+        return true;
+    }
+    if (watched == EdtJinSouRen) {
+        if (EdtJinSouRen->text().isEmpty())
+            btn5Click();
+        else
+            focusNextChild();
+        return true;
+    }
+    return false;
+}
+
+bool TFrmSouZhiDanXinXiBase::GetGrpWangLaiDanWeiNeedTiShi(QString& Str1, int& vLeft, int& vTop, int& vWidth)
+{
+    const QString text = EdtWangLaiDanWei->text().trimmed();
+    if (text.isEmpty())
+        return false;
+    Str1 = text;
+    const QPoint corner = EdtWangLaiDanWei->mapTo(this, QPoint(0, EdtWangLaiDanWei->height()));
+    vLeft = corner.x();
+    vTop = corner.y();
+    vWidth = EdtWangLaiDanWei->width();
+    WldwSsTs->setOwnered(EdtWangLaiDanWei);
+    return true;
+}
+
+// No goods on these documents.
+bool TFrmSouZhiDanXinXiBase::GetGrpSangPinNeedTiShi(QString&, int&, int&, int&)
+{
+    return false;
+}
+
+// ---- load, check, save ----
+
+bool TFrmSouZhiDanXinXiBase::FillCtrls()
+{
+    const QString sql = Zbzd.GetSql() + QStringLiteral(" from ") + zStName
+                        + (fLSH.isEmpty() ? QStringLiteral(" where djbh = ") + QuotedStr(fDjbh)
+                                          : QStringLiteral(" where lsh = ") + QuotedStr(fLSH));
+    if (!OpenSql(sql))
+        return false;
+    if (ClientDataSet1.recordCount() != 1) {
+        ShowInfoBox(QStringLiteral("此记录在数据库中不存在！"));
+        return false;
+    }
+    ds::DataSet& row = ClientDataSet1;
+    row.first();
+    const auto text = [&row](const char* field) { return fieldText(row, QString::fromLatin1(field)); };
+    if (fLSH.isEmpty())
+        fLSH = text("lsh");  // opened by number: approval and printing go by the serial
+    EdtDjbh->setText(text("djbh"));
+    if (!row.fieldByName(QStringLiteral("ywrq")).isNull())
+        DtpYeWuRiQi->setDate(row.fieldByName(QStringLiteral("ywrq")).asDate());
+    EdtJinSouRen->setText(text("jsr"));
+    EdtJinSouRenID->setText(text("jsrID"));
+    EdtWangLaiDanWei->setText(text("wldw"));
+    EdtWangLaiDanWeiID->setText(text("wldwID"));
+    EdtBeiZu->setText(text("bz"));
+    EdtDanJuJinE->setText(
+        FormatDecimals(XtszInfo.JinEXiaoSu, QString(), row.fieldByName(QStringLiteral("djje")).asCurrency()));
+    return true;
+}
+
+bool TFrmSouZhiDanXinXiBase::BeforeSaveCheck()
+{
+    TrimAllTexts(this);
+    EdtDjbh->setText(EdtDjbh->text().remove(QLatin1Char(' ')));
+    if (EdtDjbh->text().isEmpty()) {
+        ShowInfoBox(QStringLiteral("单据编号不能为空！"));
+        return false;
+    }
+    if (amountOf(EdtDanJuJinE->text()).isZero()) {
+        ShowInfoBox(QStringLiteral("单据金额应该为非0的数字！"));
+        return false;
+    }
+    if (EdtJinSouRen->text().isEmpty()) {
+        ShowInfoBox(QStringLiteral("经手人不能为空！"));
+        return false;
+    }
+    if (!JianCaJinSouRen(EdtJinSouRen, EdtJinSouRenID))
+        return false;
+    if (EdtWangLaiDanWei->text().isEmpty()) {
+        ShowInfoBox(QStringLiteral("往来单位不能为空！"));
+        return false;
+    }
+    TWldwInfo partner;
+    partner.id = EdtWangLaiDanWeiID->text();
+    partner.dwmc = EdtWangLaiDanWei->text();
+    partner.iskh = true;
+    if (!JianCaWangLaiDanWei(partner, QStringLiteral("往来单位")))
+        return false;
+    EdtWangLaiDanWeiID->setText(partner.id);
+    return true;
+}
+
+Variant TFrmSouZhiDanXinXiBase::SetSaveSql()
+{
+    const QString amount = SqlNumber(amountOf(EdtDanJuJinE->text()), XtszInfo.JinEXiaoSu);
+    const QString date = QuotedStr(DtpYeWuRiQi->date().toString(QStringLiteral("yyyy-M-d")));
+    const QString djlx = QString::number(DanJuKindInfo(fKind.Kind).Djlx);
+    if (DanJuXianShiFangShi == DanJuXianShi::Modify) {
+        return Variant::arrayOf(
+            {QStringLiteral("update ") + zTbName + QStringLiteral(" set") + QStringLiteral("  djbh = ")
+             + QuotedStr(EdtDjbh->text()) + QStringLiteral(", wldwid = ") + QuotedStr(EdtWangLaiDanWeiID->text())
+             + QStringLiteral(", jsrid = ") + QuotedStr(EdtJinSouRenID->text()) + QStringLiteral(", djje = ") + amount
+             + QStringLiteral(", ywrq = ") + date + QStringLiteral(", lrsj = current_timestamp")
+             + QStringLiteral(", lryid = ") + QuotedStr(CurrentUser.ID) + QStringLiteral(", djlx = ") + djlx
+             + QStringLiteral(", bz = ") + QuotedStr(EdtBeiZu->text()) + QStringLiteral(" where lsh = ")
+             + QuotedStr(fLSH)});
+    }
+    if (IsAddMode()) {
+        return Variant::arrayOf(
+            {QStringLiteral("insert into ") + zTbName
+             + QStringLiteral("(LSH,DJBH,WLDWID,JSRID,DJJE,YWRQ,LRSJ,LRYID,BZ,djlx,YX) values (")
+             + QuotedStr(QStringLiteral("||L|S|H||")) + QLatin1Char(',') + QuotedStr(QStringLiteral("||D|J|B|H||"))
+             + QLatin1Char(',') + QuotedStr(EdtWangLaiDanWeiID->text()) + QLatin1Char(',')
+             + QuotedStr(EdtJinSouRenID->text()) + QLatin1Char(',') + amount + QLatin1Char(',') + date
+             + QLatin1Char(',') + QStringLiteral("current_timestamp,") + QuotedStr(CurrentUser.ID) + QLatin1Char(',')
+             + QuotedStr(EdtBeiZu->text()) + QLatin1Char(',') + djlx + QLatin1Char(',') + QStringLiteral("1)")});
+    }
+    ShowInfoBox(QStringLiteral("传入参数错误，无法获得sql！"));
+    return Variant::array(0);
+}
+
+Variant TFrmSouZhiDanXinXiBase::SetCmdSql()
+{
+    const QString serial = DanJuXianShiFangShi == DanJuXianShi::Modify ? fLSH : QStringLiteral("||L|S|H||");
+    return Variant::arrayOf({Zbzd.GetSql() + QStringLiteral(" from ") + zStName + QStringLiteral(" where lsh = ")
+                             + QuotedStr(serial)});
+}
