@@ -96,7 +96,7 @@ TfrmDanJuMuBanXuanZe::TfrmDanJuMuBanXuanZe(QWidget* owner) : QDialog(owner)
 
     DbGrd1 = new grid::DataGrid(this);
     DbGrd1->setObjectName(QStringLiteral("DbGrd1"));
-    DbGrd1->setColumns({{.field = QStringLiteral("mbm"), .caption = QStringLiteral("模板名"), .width = 300}});
+    DbGrd1->setColumns({{.field = QStringLiteral("mbm"), .caption = QStringLiteral("模板名"), .width = 400}});
     DbGrd1->setRowSelect(true);
     DbGrd1->setDataSet(&Cds1);
     DbGrd1->view()->installEventFilter(this);

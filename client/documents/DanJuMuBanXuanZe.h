@@ -71,9 +71,11 @@ public:
     void btn5Click();
     void btn6Click();
 
+    // "取消" and every other way of closing: the answer stays MbXzQx.
+    void reject() override;
+
 protected:
     void showEvent(QShowEvent* event) override;
-    void reject() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
