@@ -138,7 +138,7 @@ TFrmSouZhiDanXinXiBase::TFrmSouZhiDanXinXiBase(QWidget* owner) : TFrmDanJuXinXiB
     client->addWidget(numberRow);
     client->addWidget(partner);
     client->addStretch();
-    resize(620, 330);
+    resize(620, 300);
 
     connect(btn5, &QToolButton::clicked, this, &TFrmSouZhiDanXinXiBase::btn5Click);
     connect(btn6, &QToolButton::clicked, this, &TFrmSouZhiDanXinXiBase::btn6Click);

@@ -57,8 +57,8 @@ protected:
         ProgramSessionFixture::SetUp();
         if (HasFatalFailure())
             return;
-        run({QStringLiteral("insert into spzl (id, spmc, xhgg, dw, jj, sj, bz, kcs) "
-                            "values ('G1', '螺丝钉', 'M4', '盒', 1.5, 2.25, '常用', 10)"),
+        run({QStringLiteral("insert into spzl (id, spmc, xhgg, dw, jj, sj, bz, jm, kcs) "
+                            "values ('G1', '螺丝钉', 'M4', '盒', 1.5, 2.25, '常用', 'lsd', 10)"),
              QStringLiteral("insert into spzl (id, spmc, xhgg, dw, jj, sj, kcs) values ('G2', '垫片', 'D8', '个', 0.3, 0.5, 0)"),
              QStringLiteral("insert into wldwzl (id, dwmc, lxr, lxdh, lxdz, iskh) "
                             "values ('W1', '东方商行', '老王', '555-1', '东路1号', 1)"),
@@ -254,6 +254,8 @@ TEST_F(GouXiaoFormTest, ContactAndLogisticsAreStoredOnlyWhenSwitchedOn)
     form->EdtCenYunDanWei->setText(QStringLiteral("新运输公司"));  // not yet a partner
     form->EdtYunDanHao->setText(QStringLiteral("YD-1"));
     fillRow(*form, 1, "G1", "1");
+    QDir().mkpath(QStringLiteral(STOCK_BINARY_DIR "/screenshots"));
+    EXPECT_TRUE(form->grab().save(QStringLiteral(STOCK_BINARY_DIR "/screenshots/XiaoSouDanXinXi.png")));
     presenter.queueAnswer(MessageResult::Yes);  // add the carrier
     form->btn1Click();
     ASSERT_TRUE(stocktest::waitUntil([&] { return !form->isVisible(); }));
