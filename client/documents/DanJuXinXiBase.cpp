@@ -709,8 +709,11 @@ bool TFrmDanJuXinXiBase::handleKey(QWidget* widget, int key)
         visible->hide();
         return true;
     }
-    if (widget == this)
-        return true;  // never the dialog's default button
+    // An Enter that the control it was meant for passed on to its parents: it stops at the form,
+    // so that it presses no default button, and moves nothing.
+    const QWidget* focus = QApplication::focusWidget();
+    if (widget == this || (focus && widget != focus && widget->isAncestorOf(focus)))
+        return widget == this;
     for (QWidget* w = widget; w && w != this; w = w->parentWidget()) {
         if (Tag(w) == OwnEnterTag)
             return false;

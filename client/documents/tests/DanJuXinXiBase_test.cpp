@@ -145,6 +145,65 @@ TEST_F(DanJuXinXiTest, ApprovalWithoutTheRightIsRefusedAfterTheSaveAndTheFormSti
     EXPECT_EQ(rows(QStringLiteral("select ysh from xsdzb")), (std::vector<Row>{{Int(0)}}));
 }
 
+TEST_F(DanJuXinXiTest, SaveApprovePrintPrintsOnlyAnApprovedDocument)
+{
+    std::vector<TDanJuDaYinData> printed;
+    DanJuDaYinHooks().XuanZeMuBan = [](QWidget*, const QString&) {
+        return TMuBanXuanZe{MbXzDy, QStringLiteral("k"), QStringLiteral("f")};
+    };
+    DanJuDaYinHooks().DaYin = [&](QWidget*, const TDanJuDaYinData& data) { printed.push_back(data); };
+
+    auto form = open(DanJuXianShi::Add);
+    fill(*form, "甲公司", "李四", {{"扳手", "10寸", "把", "2.5", "3"}});
+    press(*form, form->btn4);
+    ASSERT_EQ(printed.size(), 1u);
+    EXPECT_EQ(printed[0].MuBan.XuanZeJieGuo, MbXzDy);
+    EXPECT_TRUE(printed[0].ZbXml.contains(form->fLSH));
+    EXPECT_TRUE(form->isVisible());  // keeps adding
+
+    // When the approval fails nothing is printed.
+    CurrentUser.QuanXian[19 - 1] = u'0';
+    fill(*form, "甲公司", "李四", {{"扳手", "10寸", "把", "2.5", "3"}});
+    press(*form, form->btn4);
+    EXPECT_EQ(printed.size(), 1u);
+    EXPECT_EQ(rows(QStringLiteral("select ysh from xsdzb order by lsh")), (std::vector<Row>{{Int(1)}, {Int(0)}}));
+}
+
+TEST_F(DanJuXinXiTest, AddingFromAnExistingDocumentSavesANewOneAndLeavesTheSourceAlone)
+{
+    const QString source = storeDocument("L1", false);
+    auto form = open(DanJuXianShi::CopyAdd, source);
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("销售出库单 @ 添加"));
+    EXPECT_EQ(form->EdtWldw->text(), QStringLiteral("甲公司"));
+    EXPECT_NE(form->EdtDjbh->text(), QStringLiteral("XSD-L1"));  // a provisional new number
+    form->chkAfterSaveAdd->setChecked(false);
+    form->StrGrd1->SetCellValue(QStringLiteral("数量"), 1, QStringLiteral("1"));
+    press(*form, form->btn1);
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_NE(form->fLSH, source);
+    EXPECT_EQ(rows(QStringLiteral("select lsh, djje from xsdzb order by lsh")),
+              (std::vector<Row>{{FieldValue(form->fLSH), Money("2.5")}, {Text("L1"), Money("7.5")}}));
+}
+
+TEST_F(DanJuXinXiTest, EnterMovesOnUnlessTheControlTakesItAndUpDownNeverReachTheControl)
+{
+    auto form = open(DanJuXianShi::Add);
+    form->EdtWldw->setFocus();
+    QTest::keyClick(form->EdtWldw, Qt::Key_Return);
+    EXPECT_TRUE(form->EdtJsr->hasFocus());
+
+    TMyStringGrid2& grid = *form->StrGrd1;
+    grid.setFocus();
+    grid.setCurrentCell(1, 2);
+    QTest::keyClick(grid.viewport(), Qt::Key_Down);
+    QTest::keyClick(grid.viewport(), Qt::Key_Up);
+    EXPECT_EQ(grid.Row(), 2);
+    QTest::keyClick(grid.viewport(), Qt::Key_Return);  // the grid's own Enter
+    EXPECT_TRUE(grid.hasFocus() || grid.isAncestorOf(QApplication::focusWidget()));
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_TRUE(infoTexts().isEmpty());  // no button was pressed
+}
+
 TEST_F(DanJuXinXiTest, ModifyHidesKeepAddingReplacesTheDocumentAndCloses)
 {
     const QString lsh = storeDocument("L1", false);

@@ -4,6 +4,7 @@
 // frames keep.
 
 #include "client/documents/tests/CeShiDanJu.h"
+#include "platform/grid/DataGrid.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -77,6 +78,18 @@ TEST_F(ShiShiTiShiTest, TypingShowsThePartnerHintUnderTheBoxAndEnterTakesTheHigh
     EXPECT_FALSE(hint->isVisible());
     EXPECT_EQ(form->EdtWldw->text(), highlighted);
     EXPECT_TRUE(form->EdtWldw->hasFocus());  // Enter chose; it did not move on
+
+    // A double click on a row chooses it the same way.
+    form->EdtWldw->clear();
+    typeKeys(form->EdtWldw, "jgs");
+    ASSERT_TRUE(stocktest::waitUntil([hint] { return hint->isVisible() && hint->Cds1.recordCount() == 1; }));
+    QTableView* rows = hint->DbGrd1->view();
+    const QPoint first = rows->visualRect(rows->model()->index(0, 0)).center();
+    QTest::mouseClick(rows->viewport(), Qt::LeftButton, {}, first);
+    EXPECT_TRUE(hint->IsFocused());
+    QTest::mouseDClick(rows->viewport(), Qt::LeftButton, {}, first);
+    EXPECT_FALSE(hint->isVisible());
+    EXPECT_EQ(form->EdtWldw->text(), QStringLiteral("甲公司"));
 }
 
 TEST_F(ShiShiTiShiTest, AnEmptiedBoxHidesTheHintWithoutAQuery)
