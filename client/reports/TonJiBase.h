@@ -134,15 +134,12 @@ public:
     // "查看单据": the entry form of the current row's document, view only, modal.
     void ChaKanDanJu();
 
-    // A flat tool button appended to the tool bar, its glyph above its caption.
+    // A flat tool button appended to the tool bar, its glyph above its caption; a plain glyph
+    // until the leaf gives it its own.
     QToolButton* AddToolButton(const QString& name, const QString& caption);
     void BindTitleSort();
     // White and F9F9F9 rows, odd record numbers white.
     void BindBandedRows();
-
-    // ---- the print steps the base takes; a test may replace the print form's run ----
-    // Preview (modal) or direct print of a filled print form.
-    virtual void RunPrintForm(TFrmBaoBiaoDaYinBase& form, bool preview);
 
     // ---- controls (objectName = the name used here) ----
     QTabWidget* pgc1;
@@ -160,7 +157,7 @@ public:
     grid::DataGrid* DbGrdEh1;
     QLabel* pnl4;
     QLabel* Panel1;
-    QPushButton* btn1;
+    QPushButton* btn1 = nullptr;  // 排序设置, hidden unless the leaf sorts
 
     QString LayoutFile() const { return fConfigPath + sName + QStringLiteral("_db1.db"); }
 

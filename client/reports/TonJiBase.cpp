@@ -1,0 +1,591 @@
+#include "client/reports/TonJiBase.h"
+
+#include "client/basedata/ColInfoSet.h"
+#include "client/basedata/PaiXuSeZhi.h"
+#include "client/basedata/PanelSplitter.h"
+#include "client/basedata/TreeSortHelpers.h"
+#include "client/core/ClientGlobals.h"
+#include "client/core/Dm1.h"
+#include "client/documents/DanJuMuBanXuanZe.h"
+#include "client/reports/BaoBiaoDaYinBase.h"
+#include "common/DlgBox.h"
+#include "common/ErrorLog.h"
+#include "common/FormSweeps.h"
+#include "common/IniHelpers.h"
+#include "common/PermissionNames.h"
+#include "platform/dataset/XmlPacket.h"
+#include "platform/grid/DataGrid.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QScopeGuard>
+#include <QScrollArea>
+#include <QStyle>
+#include <QTabWidget>
+#include <QTableView>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+constexpr qint64 BuildFailedCode = 201201101530;
+constexpr qint64 ResultUnreadableCode = 201201101532;
+constexpr qint64 ExportFailedCode = 201201101535;
+constexpr qint64 PrintDataFailedCode = 201201101538;
+constexpr qint64 LayoutWriteFailedCode = 201201101540;
+constexpr qint64 NoPrintFormCode = 201201101542;
+
+constexpr int ToolButtonHeight = 51;
+
+const QString NoRecords = QStringLiteral("当前没有可供操作的记录！");
+const QString ShowModalKey = QStringLiteral("IsShowModal");
+
+template <class W>
+W* named(W* widget, const QString& name)
+{
+    widget->setObjectName(name);
+    return widget;
+}
+
+void boldPixels(QWidget* widget, int pixels)
+{
+    QFont font = widget->font();
+    font.setBold(true);
+    font.setPixelSize(pixels);
+    widget->setFont(font);
+}
+
+} // namespace
+
+TFrmTonJiBase::TFrmTonJiBase(QWidget* owner) : TFrmBase(owner)
+{
+    setObjectName(QStringLiteral("FrmTonJiBase"));
+    setWindowTitle(QStringLiteral("统计基础窗口"));
+    setMinimumSize(MinWidth, MinHeight);
+    resize(MinWidth, MinHeight);
+    fIniFile = ZtInfo.IniFile;
+    buildUi();
+}
+
+TFrmTonJiBase::~TFrmTonJiBase() = default;
+
+// ---- layout ----
+
+void TFrmTonJiBase::buildUi()
+{
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(0, 0, 0, 0);
+    root->setSpacing(0);
+
+    tlb1 = named(new QFrame(this), QStringLiteral("tlb1"));
+    tlb1->setFrameShape(QFrame::StyledPanel);
+    auto* bar = new QHBoxLayout(tlb1);
+    bar->setContentsMargins(4, 2, 4, 2);
+    bar->setSpacing(2);
+    bar->addStretch(1);
+    btn4 = AddToolButton(QStringLiteral("btn4"), QStringLiteral("保存Excel"));
+    btn4->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+    btn3 = AddToolButton(QStringLiteral("btn3"), QStringLiteral("打印报表"));
+    btn3->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    btn1 = named(new QPushButton(QStringLiteral("排序设置"), tlb1), QStringLiteral("btn1"));
+    btn1->hide();
+    bar->addWidget(btn1);
+    root->addWidget(tlb1);
+
+    auto* body = new QHBoxLayout;
+    body->setContentsMargins(0, 0, 0, 0);
+    body->setSpacing(0);
+
+    pgc1 = named(new QTabWidget(this), QStringLiteral("pgc1"));
+    pgc1->setFixedWidth(Pgc1Width);
+    ts1 = named(new QWidget, QStringLiteral("ts1"));
+    pgc1->addTab(ts1, QStringLiteral("查询条件"));
+    auto* ts1Layout = new QVBoxLayout(ts1);
+    ts1Layout->setContentsMargins(0, 0, 0, 0);
+    scrlbxscrbxscrlbx1 = named(new QScrollArea(ts1), QStringLiteral("scrlbxscrbxscrlbx1"));
+    scrlbxscrbxscrlbx1->setWidgetResizable(true);
+    scrlbxscrbxscrlbx1->setFrameShape(QFrame::NoFrame);
+    scrlbxscrbxscrlbx1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* page = new QWidget;
+    auto* pageLayout = new QVBoxLayout(page);
+    pageLayout->setContentsMargins(2, 2, 2, 2);
+    pageLayout->setSpacing(4);
+    m_tiaoJianLayout = new QVBoxLayout;
+    m_tiaoJianLayout->setSpacing(4);
+    pageLayout->addLayout(m_tiaoJianLayout);
+    btn5 = named(new QPushButton(QStringLiteral("生成报表"), page), QStringLiteral("btn5"));
+    pageLayout->addWidget(btn5, 0, Qt::AlignRight);
+    pageLayout->addStretch(1);
+    lbl3 = named(new QLabel(QStringLiteral("未审核的单据不列入统计"), page), QStringLiteral("lbl3"));
+    lbl3->setStyleSheet(QStringLiteral("color: red;"));
+    pageLayout->addWidget(lbl3, 0, Qt::AlignLeft | Qt::AlignBottom);
+    scrlbxscrbxscrlbx1->setWidget(page);
+    ts1Layout->addWidget(scrlbxscrbxscrlbx1);
+    body->addWidget(pgc1);
+
+    // The condition page has a fixed width: the splitter only carries the button that hides it.
+    spl4 = named(new TPanelSplitter(pgc1, Pgc1Width, Pgc1Width, this), QStringLiteral("spl4"));
+    spl4->setCursor(Qt::ArrowCursor);
+    btn12 = named(new QPushButton(QStringLiteral("<")), QStringLiteral("btn12"));
+    spl4->SetButton(btn12);
+    body->addWidget(spl4);
+
+    pgc2 = named(new QTabWidget(this), QStringLiteral("pgc2"));
+    ts3 = named(new QWidget, QStringLiteral("ts3"));
+    pgc2->addTab(ts3, QStringLiteral("报表"));
+    auto* ts3Layout = new QVBoxLayout(ts3);
+    ts3Layout->setContentsMargins(0, 0, 0, 0);
+    DbGrdEh1 = named(new grid::DataGrid(ts3), QStringLiteral("DbGrdEh1"));
+    DbGrdEh1->setReadOnly(true);
+    DbGrdEh1->setRowSelect(true);
+    DbGrdEh1->setDataSet(&ClientDataSetZb);
+    ts3Layout->addWidget(DbGrdEh1);
+    body->addWidget(pgc2, 1);
+    root->addLayout(body, 1);
+
+    // The title sits in the tool bar's band, centred over the result page.
+    pnl4 = named(new QLabel(this), QStringLiteral("pnl4"));
+    boldPixels(pnl4, 16);
+    pnl4->setAlignment(Qt::AlignCenter);
+
+    Panel1 = named(new QLabel(QStringLiteral("正在取得数据。。。。。。"), this), QStringLiteral("Panel1"));
+    boldPixels(Panel1, 20);
+    Panel1->setStyleSheet(QStringLiteral("color: red; background: white; border: 1px solid gray;"));
+    Panel1->setAlignment(Qt::AlignCenter);
+    Panel1->setFixedSize(360, 60);
+    Panel1->hide();
+
+    connect(btn5, &QPushButton::clicked, this, &TFrmTonJiBase::btn5Click);
+    connect(btn3, &QToolButton::clicked, this, &TFrmTonJiBase::btn3Click);
+    connect(btn4, &QToolButton::clicked, this, &TFrmTonJiBase::btn4Click);
+    connect(btn1, &QPushButton::clicked, this, &TFrmTonJiBase::btn1Click);
+    connect(btn12, &QPushButton::clicked, this, &TFrmTonJiBase::btn12Click);
+}
+
+QToolButton* TFrmTonJiBase::AddToolButton(const QString& name, const QString& caption)
+{
+    auto* button = named(new QToolButton(tlb1), name);
+    button->setText(caption);
+    button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    button->setAutoRaise(true);
+    button->setFixedHeight(ToolButtonHeight);
+    button->setMinimumWidth(64);
+    button->setIcon(style()->standardIcon(QStyle::SP_FileDialogInfoView));  // leaves may give their own
+    auto* bar = static_cast<QHBoxLayout*>(tlb1->layout());
+    bar->insertWidget(bar->count() - 1 - (btn1 ? 1 : 0), button);  // before the stretch
+    return button;
+}
+
+void TFrmTonJiBase::placeTitle()
+{
+    pnl4->adjustSize();
+    const QRect result = pgc2->geometry();
+    const int width = std::min(pnl4->sizeHint().width() + 24, std::max(0, result.width()));
+    pnl4->setGeometry(result.left() + (result.width() - width) / 2, tlb1->y(), width, tlb1->height());
+    pnl4->raise();
+}
+
+void TFrmTonJiBase::resizeEvent(QResizeEvent* event)
+{
+    TFrmBase::resizeEvent(event);
+    placeTitle();
+}
+
+void TFrmTonJiBase::btn12Click()
+{
+    pgc1->setVisible(pgc1->isHidden());
+    btn12->setText(pgc1->isHidden() ? QStringLiteral(">") : QStringLiteral("<"));
+    layout()->activate();
+    placeTitle();
+}
+
+void TFrmTonJiBase::captionSortButton()
+{
+    btn1->setText(Zbzd.SortType == MuiltFieldSort ? QStringLiteral("多列排序") : QStringLiteral("单列排序"));
+}
+
+void TFrmTonJiBase::BindTitleSort()
+{
+    connect(DbGrdEh1, &grid::DataGrid::titleClicked, this, &TFrmTonJiBase::DbGrdEh1TitleBtnClick,
+            Qt::UniqueConnection);
+}
+
+void TFrmTonJiBase::BindBandedRows()
+{
+    for (QTableView* view : {DbGrdEh1->view(), DbGrdEh1->frozenView()}) {
+        if (!view)
+            continue;
+        QPalette palette = view->palette();
+        palette.setColor(QPalette::Base, Qt::white);
+        palette.setColor(QPalette::AlternateBase, QColor(0xF9, 0xF9, 0xF9));
+        palette.setColor(QPalette::Text, Qt::black);
+        view->setPalette(palette);
+        view->setAlternatingRowColors(true);
+    }
+}
+
+// ---- show and close ----
+
+void TFrmTonJiBase::FormShow()
+{
+    TFrmBase::FormShow();
+    if (ZbzdSetPro)
+        ZbzdSetPro(Zbzd);
+    Zbzd.SetFromFile(LayoutFile());
+    Zbzd.FillDbgrdCol(DbGrdEh1);
+    pgc1->setFocus();
+    captionSortButton();
+    placeTitle();
+}
+
+void TFrmTonJiBase::FormClose(TCloseAction& Action)
+{
+    TFrmBase::FormClose(Action);
+    Zbzd.SetColSortandWidthFromDbGrd(DbGrdEh1);
+    try {
+        Zbzd.SaveToFile(LayoutFile());
+    } catch (const std::exception& e) {
+        WriteErrorLog(QString::fromUtf8(e.what()), AppInfo.LogFile, LayoutWriteFailedCode);
+    }
+}
+
+// ---- building ----
+
+void TFrmTonJiBase::btn5Click()
+{
+    Panel1->move((width() - Panel1->width()) / 2, (height() - Panel1->height()) / 2);
+    Panel1->show();
+    Panel1->raise();
+    Panel1->repaint();
+    DbGrdEh1->setDataSet(nullptr);
+    const auto restore = qScopeGuard([this] {
+        DbGrdEh1->setDataSet(&ClientDataSetZb);
+        Panel1->hide();
+    });
+
+    if (!CurrentUser.GetQuanXian(TonJiQx)) {
+        ShowInfoBox(QStringLiteral("当前用户没有“") + PermissionName(TonJiQx) + QStringLiteral("”的权限"));
+        return;
+    }
+    try {
+        if (BeforetonJiCheck() && SetSqlTiaoJian() && OpenDb())
+            SetJieGuoCap();
+    } catch (const std::exception& e) {
+        ShowErrorBox(QStringLiteral("生成报表时出错！"), QString::fromUtf8(e.what()), AppInfo.LogFile, BuildFailedCode);
+    }
+}
+
+QString TFrmTonJiBase::SortClause() const
+{
+    if (Zbzd.SortType == MuiltFieldSort) {
+        QStringList pairs;
+        for (qsizetype i = 0; i < Zbzd.SortFields.size(); ++i)
+            pairs << Zbzd.SortFields.at(i) + QLatin1Char(' ') + Zbzd.SortValues.value(i);
+        return pairs.join(QLatin1Char(','));
+    }
+    if (Zbzd.SortField.isEmpty())
+        return QString();
+    return Zbzd.SortField + QLatin1Char(' ') + Zbzd.SortValue;
+}
+
+QString TFrmTonJiBase::OrderedSelect(const QString& view, const QString& condition) const
+{
+    QString sql = Zbzd.GetSql() + QStringLiteral(" from ") + view + condition;
+    // A layout without any sort column would leave "order by" without a field.
+    const QString sort = SortClause();
+    if (!sort.trimmed().isEmpty())
+        sql += QStringLiteral(" order by ") + sort;
+    return sql;
+}
+
+bool TFrmTonJiBase::RunQuery(const QStringList& selects, Variant& data)
+{
+    Variant sql = Variant::array(0);
+    for (const QString& select : selects)
+        sql.append(select);
+    return Dm1 && Dm1->dmGetSj2(sql, data, TonJiQx);
+}
+
+bool TFrmTonJiBase::LoadResult(const QString& xml)
+{
+    QString error;
+    if (!ds::loadXmlPacket(ClientDataSetZb, xml, &error)) {
+        ShowErrorBox(QStringLiteral("结果集转换失败！"), error, AppInfo.LogFile, ResultUnreadableCode);
+        return false;
+    }
+    m_active = true;
+    return true;
+}
+
+void TFrmTonJiBase::FinishResult()
+{
+    Zbzd.FormatCds(ClientDataSetZb);
+    MarkSortTitles(DbGrdEh1, Zbzd);
+}
+
+bool TFrmTonJiBase::SetFooterSums(const QStringList& sumFields)
+{
+    QList<int> order;
+    for (int c = 0; c < DbGrdEh1->columnCount(); ++c)
+        order << c;
+    std::sort(order.begin(), order.end(),
+              [this](int a, int b) { return DbGrdEh1->visualIndex(a) < DbGrdEh1->visualIndex(b); });
+    bool captioned = false;
+    for (const int c : order) {
+        const grid::GridColumn column = DbGrdEh1->column(c);
+        if (sumFields.contains(column.field.toUpper())) {
+            DbGrdEh1->setColumnFooter(c, grid::FooterKind::Sum);
+        } else if (!captioned && column.visible) {
+            DbGrdEh1->setColumnFooter(c, grid::FooterKind::Text, QStringLiteral("合计"), Qt::AlignCenter);
+            captioned = true;
+        } else {
+            DbGrdEh1->setColumnFooter(c, grid::FooterKind::None);
+        }
+    }
+    DbGrdEh1->setFooterVisible(true);
+    return true;
+}
+
+void TFrmTonJiBase::reopen()
+{
+    if (IsActive())
+        OpenDb();
+}
+
+// ---- conditions ----
+
+void TFrmTonJiBase::AddTiaoJianPanel(QWidget* panel)
+{
+    m_tiaoJianLayout->addWidget(panel);
+}
+
+TQiZhiRiQiPanel* TFrmTonJiBase::AddQiZhiRiQi()
+{
+    pnl1 = new TQiZhiRiQiPanel;
+    AddTiaoJianPanel(pnl1);
+    return pnl1;
+}
+
+TMinChenFenLeiPanel* TFrmTonJiBase::AddWangLaiDanWei()
+{
+    pnlWangLaiDanWei = new TMinChenFenLeiPanel(WangLaiDanWeiPeiZhi());
+    AddTiaoJianPanel(pnlWangLaiDanWei);
+    return pnlWangLaiDanWei;
+}
+
+TMinChenFenLeiPanel* TFrmTonJiBase::AddJinSouRen()
+{
+    pnlJinSouRen = new TMinChenFenLeiPanel(JinSouRenPeiZhi());
+    AddTiaoJianPanel(pnlJinSouRen);
+    return pnlJinSouRen;
+}
+
+TSangPinPanel* TFrmTonJiBase::AddSangPinZiLiao()
+{
+    pnlSangPinZiLiao = new TSangPinPanel;
+    AddTiaoJianPanel(pnlSangPinZiLiao);
+    return pnlSangPinZiLiao;
+}
+
+bool TFrmTonJiBase::TiaoJianCheck()
+{
+    TrimAllTexts(this);
+    if (pnl1 && pnl1->QiRi() > pnl1->ZhiRi()) {
+        ShowInfoBox(QStringLiteral("统计时间段中止日应该大于等于起日！"));
+        return false;
+    }
+    for (const TMinChenFenLeiPanel* panel : {pnlWangLaiDanWei, pnlJinSouRen}) {
+        if (panel && !panel->Check())
+            return false;
+    }
+    return !pnlSangPinZiLiao || pnlSangPinZiLiao->Check();
+}
+
+bool TFrmTonJiBase::AppendTiaoJian(QString& condition) const
+{
+    QString fragments;
+    for (const TMinChenFenLeiPanel* panel : {pnlWangLaiDanWei, pnlJinSouRen}) {
+        if (!panel)
+            continue;
+        const auto fragment = panel->SqlTiaoJian();
+        if (!fragment)
+            return false;
+        fragments += *fragment;
+    }
+    if (pnlSangPinZiLiao) {
+        const auto fragment = pnlSangPinZiLiao->SqlTiaoJian();
+        if (!fragment)
+            return false;
+        fragments += *fragment;
+    }
+    condition += fragments;
+    return true;
+}
+
+void TFrmTonJiBase::SetTonJiTiaoJianCds()
+{
+    const QList<TTiaoJianZiDuan> fields = TiaoJianZiDuanOf(TiaoJianZiDuan);
+    CdsTonJiTiaoJian.setFields(TiaoJianFields(fields));
+    CdsTonJiTiaoJian.append();
+    const auto set = [this](const char* name, const FieldValue& value) {
+        if (CdsTonJiTiaoJian.fieldIndex(QString::fromLatin1(name)) >= 0)
+            CdsTonJiTiaoJian.setValue(QString::fromLatin1(name), value);
+    };
+    if (pnl1) {
+        set("QiRi", pnl1->QiRi());
+        set("ZhiRi", pnl1->ZhiRi());
+    }
+    const QString buXian = QString::fromUtf16(BuXian);
+    set("WangLaiDanWei", pnlWangLaiDanWei ? pnlWangLaiDanWei->MinText() : buXian);
+    set("WangLaiDanWeiFenLei", pnlWangLaiDanWei ? pnlWangLaiDanWei->FenLeiText() : buXian);
+    set("JinSouRen", pnlJinSouRen ? pnlJinSouRen->MinText() : buXian);
+    set("JinSouRenFenLei", pnlJinSouRen ? pnlJinSouRen->FenLeiText() : buXian);
+    set("PinMin", pnlSangPinZiLiao ? pnlSangPinZiLiao->PinMinText() : buXian);
+    set("XinHao", pnlSangPinZiLiao ? pnlSangPinZiLiao->XinHaoText() : buXian);
+    CdsTonJiTiaoJian.post();
+}
+
+// ---- sorting and columns ----
+
+void TFrmTonJiBase::DbGrdEh1TitleBtnClick(const QString& field)
+{
+    if (Zbzd.SetSort(field))
+        reopen();
+}
+
+void TFrmTonJiBase::btn1Click()
+{
+    {
+        TFrmPaiXuSeZhi dialog(this);
+        dialog.Lbzd = &Zbzd;
+        dialog.exec();
+        if (dialog.HadSave)
+            reopen();
+    }
+    captionSortButton();
+}
+
+void TFrmTonJiBase::ZhiLieXianShi()
+{
+    Zbzd.SetColSortandWidthFromDbGrd(DbGrdEh1);
+    TFrmColInfoSet dialog(this);
+    dialog.Lbzd = &Zbzd;
+    dialog.ShowType = Xs;
+    dialog.exec();
+    if (!dialog.HasSave)
+        return;
+    Zbzd.FillDbgrdCol(DbGrdEh1);
+    MarkSortTitles(DbGrdEh1, Zbzd);
+    SetJieGuoCap();
+}
+
+// ---- drill-down ----
+
+bool TFrmTonJiBase::DanJuXinXiOfRow(TDanJuXinClass&, QString&)
+{
+    return false;
+}
+
+void TFrmTonJiBase::ChaKanDanJu()
+{
+    if (!HasRows()) {
+        ShowInfoBox(NoRecords);
+        return;
+    }
+    TDanJuXinClass DanJuXinXiClass;
+    QString DanJuXinXiSname;
+    if (!DanJuXinXiOfRow(DanJuXinXiClass, DanJuXinXiSname))
+        return;
+    const bool kept = IniReadBool(ShowModalKey, DanJuXinXiSname, fIniFile, true);
+    // The entry form may change its own setting; viewing from here leaves it as it was.
+    const auto restore = qScopeGuard([&] {
+        try {
+            IniWriteBool(ShowModalKey, DanJuXinXiSname, kept, fIniFile);
+        } catch (const std::exception& e) {
+            WriteErrorLog(QString::fromUtf8(e.what()), AppInfo.LogFile, LayoutWriteFailedCode);
+        }
+    });
+    const std::unique_ptr<TFrmDanJuXinXiBase> form(DanJuXinXiClass.New(this));
+    if (!form)
+        return;
+    form->DanJuXianShiFangShi = DanJuXianShi::View;
+    form->fLSH = ClientDataSetZb.fieldByName(DanJuLshZiDuan).asString();
+    form->CmdFormHwnd = Handle();
+    form->fIsShowModal = true;
+    form->ChuShiZhi();
+    form->exec();
+}
+
+// ---- printing and export ----
+
+void TFrmTonJiBase::btn3Click()
+{
+    if (!HasRows()) {
+        ShowInfoBox(NoRecords);
+        return;
+    }
+    TMuBanXuanZeJieGuo answer = MbXzQx;
+    QString MuBanMin, MuBanFile;
+    {
+        TfrmDanJuMuBanXuanZe chooser(this);
+        chooser.MuBanLeiXin = DanJuMuBanName;
+        chooser.exec();
+        answer = chooser.XuanZeJieGuo;
+        MuBanMin = chooser.MuBanMin;
+        MuBanFile = chooser.MubanFileName;
+    }
+    if (answer == MbXzQx)
+        return;
+    if (!BaoBiaoDaYinClass) {
+        WriteErrorLog(QStringLiteral("报表打印：没有打印窗口类"), AppInfo.LogFile, NoPrintFormCode);
+        return;
+    }
+    const std::unique_ptr<TFrmBaoBiaoDaYinBase> form(BaoBiaoDaYinClass(this));
+    form->MuBanLeiXin = DanJuMuBanName;
+    form->MuBanMin = MuBanMin;
+    form->MuBanFile = MuBanFile;
+    QString error;
+    if (!form->LoadData(ds::writeXmlPacket(ClientDataSetZb), ds::writeXmlPacket(CdsTonJiTiaoJian), &error)) {
+        ShowErrorBox(QStringLiteral("数据转换失败！"), error, AppInfo.LogFile, PrintDataFailedCode);
+        return;
+    }
+    form->SetOtherCds();
+    if (answer == MbXzYl)
+        form->exec();
+    else
+        form->ZhiJieDaYin();
+}
+
+void TFrmTonJiBase::btn4Click()
+{
+    const auto restoreDir = qScopeGuard([] { QDir::setCurrent(AppInfo.SetPath); });
+    if (!HasRows()) {
+        ShowInfoBox(NoRecords);
+        return;
+    }
+    QFileDialog DlgSave1(this);
+    DlgSave1.setObjectName(QStringLiteral("DlgSave1"));
+    DlgSave1.setAcceptMode(QFileDialog::AcceptSave);
+    DlgSave1.setNameFilter(QStringLiteral("Excel文件(*.xls)"));
+    DlgSave1.setOption(QFileDialog::DontConfirmOverwrite);
+    DlgSave1.setOption(QFileDialog::DontUseNativeDialog);
+    if (DlgSave1.exec() != QDialog::Accepted || DlgSave1.selectedFiles().isEmpty())
+        return;
+    const QFileInfo chosen(DlgSave1.selectedFiles().constFirst());
+    const QString path = chosen.path() + QLatin1Char('/') + chosen.completeBaseName() + QStringLiteral(".xls");
+    if (QFileInfo::exists(path) && AskYesNo(QStringLiteral("目标文件已存在，确认覆盖目标文件吗？")) == IDNO)
+        return;
+    try {
+        DbGrdEh1->exportToXls(path);
+    } catch (const std::exception& e) {
+        ShowErrorBox(QStringLiteral("导出Excel文件失败！"), QString::fromUtf8(e.what()), AppInfo.LogFile, ExportFailedCode);
+    }
+}
