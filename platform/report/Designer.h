@@ -78,7 +78,7 @@ public:
     // Marks the template changed and redraws; every edit ends here.
     void changed(bool structure = false);
 
-protected:
+    // Closing: asks whether to save an unsaved change (yes, no, stay).
     void reject() override;
 
 private:
