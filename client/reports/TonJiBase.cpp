@@ -244,6 +244,9 @@ void TFrmTonJiBase::FormShow()
     pgc1->setFocus();
     captionSortButton();
     placeTitle();
+    // Every report opens on the period its preset box starts on.
+    if (pnl1)
+        pnl1->Cbb3Change();
 }
 
 void TFrmTonJiBase::FormClose(TCloseAction& Action)

@@ -19,7 +19,8 @@
 //
 // A leaf's ChuShiZhi sets sName, fConfigPath (ZtInfo.Path), ZbzdSetPro, TonJiQx,
 // DanJuMuBanName, BaoBiaoDaYinClass and TiaoJianZiDuan; its constructor places its condition
-// panels and its extra tool buttons.
+// panels and its extra tool buttons. The base's FormShow lays the saved layout over the preset
+// and applies the period box once; a leaf's FormShow continues from there (fixed sorts).
 
 #include "client/core/BaseForm.h"
 #include "client/core/DefaultColInfos.h"

@@ -86,6 +86,8 @@ public:
     bool OpenDb() override
     {
         ++Queries;
+        if (ThrowInOpenDb)
+            ClientDataSetZb.fieldByName(QStringLiteral("NO_SUCH_FIELD"));
         Variant data;
         if (!RunQuery({OrderedSelect(View, fSqlTiaoJian)}, data))
             return false;
@@ -103,6 +105,7 @@ public:
 
     QString View = QStringLiteral("YSDJZBST");
     QString fSqlTiaoJian;
+    bool ThrowInOpenDb = false;
     int Checks = 0;
     int Queries = 0;
     int Footers = 0;
@@ -110,12 +113,6 @@ public:
     QToolButton* btn2;
 
 protected:
-    void FormShow() override
-    {
-        TFrmTonJiBase::FormShow();
-        pnl1->Cbb3Change();
-    }
-
     bool DanJuXinXiOfRow(TDanJuXinClass& DanJuXinXiClass, QString& DanJuXinXiSname) override
     {
         if (ClientDataSetZb.fieldByName(QStringLiteral("djlx")).asInteger() != 4)

@@ -239,6 +239,16 @@ TEST_F(TonJiBaseTest, AFailedQueryKeepsTheRowsShownBefore)
     EXPECT_EQ(footer(form, "DJJE"), QStringLiteral("1214.52"));
     EXPECT_EQ(form.DbGrdEh1->dataSet(), &form.ClientDataSetZb);
     EXPECT_TRUE(form.Panel1->isHidden());
+
+    // A step that raises is reported; the grid is attached again all the same.
+    form.View = QStringLiteral("YSDJZBST");
+    form.ThrowInOpenDb = true;
+    build(form);
+    ASSERT_EQ(boxes().size(), 1);
+    EXPECT_TRUE(boxes().at(0).startsWith(QStringLiteral("软件出错：|生成报表时出错！"))) << boxes().at(0).toStdString();
+    EXPECT_EQ(form.ClientDataSetZb.recordCount(), 3);
+    EXPECT_EQ(form.DbGrdEh1->dataSet(), &form.ClientDataSetZb);
+    EXPECT_TRUE(form.Panel1->isHidden());
 }
 
 TEST_F(TonJiBaseTest, ResortingRunsTheQueryAgainWithTheConditionsOfTheLastBuild)
@@ -450,16 +460,44 @@ TEST_F(TonJiBaseTest, TheLayoutIsKeptInTheReportsOwnFile)
               preset.ColInfos[size_t(preset.IndexOfDbZdm(QStringLiteral("WLDW")))].Lk);
 }
 
+TEST_F(TonJiBaseTest, TheFormOpensOnThePreviousMonthAndItsConditionPageFolds)
+{
+    TFrmCeShiBaoBiao& form = openReport();
+    const QDate start = QDate(QDate::currentDate().year(), QDate::currentDate().month(), 1).addMonths(-1);
+    EXPECT_EQ(form.pnl1->Cbb3->currentText(), QStringLiteral("前1月"));
+    EXPECT_EQ(form.pnl1->QiRi(), start);
+    EXPECT_EQ(form.pnl1->ZhiRi(), start.addDays(start.daysInMonth() - 1));
+    EXPECT_EQ(form.btn1->text(), QStringLiteral("单列排序"));
+    EXPECT_EQ(form.minimumSize(), QSize(1024, 600));
+
+    press(form.btn12);
+    EXPECT_TRUE(form.pgc1->isHidden());
+    EXPECT_EQ(form.btn12->text(), QStringLiteral(">"));
+    press(form.btn12);
+    EXPECT_FALSE(form.pgc1->isHidden());
+    EXPECT_EQ(form.btn12->text(), QStringLiteral("<"));
+}
+
 TEST_F(TonJiBaseTest, Screenshot)
 {
     addDocuments();
     TFrmCeShiBaoBiao& form = marchReport();
+    form.BindBandedRows();
     form.resize(1100, 640);
     form.pnlWangLaiDanWei->Chk->setChecked(true);
     form.pnlWangLaiDanWei->EdtMin->setText(QStringLiteral("甲公司"));
     form.pnlWangLaiDanWei->Chk->setChecked(false);
     build(form);
     QCoreApplication::processEvents();
+    // Banded rows: odd record numbers white, even ones F9F9F9 (the current row is highlighted).
+    QTableView* view = form.DbGrdEh1->view();
+    const QImage image = view->viewport()->grab().toImage();
+    const int empty = form.DbGrdEh1->columnOf(QStringLiteral("DDH"));
+    const auto background = [&](int row) {
+        return image.pixelColor(view->visualRect(view->model()->index(row, empty)).center());
+    };
+    EXPECT_EQ(background(1), QColor(0xF9, 0xF9, 0xF9));
+    EXPECT_EQ(background(2), QColor(Qt::white));
     const QString path = QStringLiteral(STOCK_BINARY_DIR "/test-output/reports");
     QDir().mkpath(path);
     EXPECT_TRUE(form.grab().save(path + QStringLiteral("/TonJiBase.png")));
