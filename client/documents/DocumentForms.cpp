@@ -8,6 +8,8 @@
 #include "client/documents/XiaoSouTuiHuoDanXinXi.h"
 #include "client/documents/ZhiChuDanXinXi.h"
 #include "client/documents/DanJuGuanLi.h"
+#include "client/documents/FuKuanDanXinXi.h"
+#include "client/documents/SouKuanDanXinXi.h"
 #include "client/documents/DanJuDaYinBase.h"
 
 void RegisterDocumentForms(TFormRegistry& forms)
@@ -21,6 +23,8 @@ void RegisterDocumentForms(TFormRegistry& forms)
     forms.RegisterEntryClass<TFrmCaiGouTuiHuoDanXinXi>(entryClass(TDanJuKind::CaiGouTuiHuoDan));
     forms.RegisterEntryClass<TFrmSouRuDanXinXi>(entryClass(TDanJuKind::SouRuDan));
     forms.RegisterEntryClass<TFrmZhiChuDanXinXi>(entryClass(TDanJuKind::ZhiChuDan));
+    forms.RegisterEntryClass<TFrmSouKuanDanXinXi>(entryClass(TDanJuKind::SouKuanDan));
+    forms.RegisterEntryClass<TFrmFuKuanDanXinXi>(entryClass(TDanJuKind::FuKuanDan));
     RegisterDanJuGuanLiForms(forms);
     RegisterDanJuDaYinForms();  // the template chooser and the print forms behind the print hooks
 }
