@@ -4,6 +4,10 @@
 // each mode; the save checks; the row buttons; view mode; the partner hint; and the settings.
 
 #include "client/basedata/tests/ProgramSessionFixture.h"
+#include "client/basedata/ColInfoSet.h"
+#include "client/basedata/SangPinZiLiaoGuanLi.h"
+#include "client/basedata/WangLaiDanWeiGuanLi.h"
+#include "client/basedata/YuanGonZiLiaoGuanLi.h"
 #include "client/core/FormOpener.h"
 #include "client/documents/CaiGouRuKuDanXinXi.h"
 #include "client/documents/CaiGouTuiHuoDanXinXi.h"
@@ -17,6 +21,7 @@
 #include "common/IniHelpers.h"
 #include "common/MyStringGrid2.h"
 #include "platform/dataset/XmlPacket.h"
+#include "platform/grid/DataGrid.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -141,6 +146,11 @@ struct TradeCase {
     const char* balance;  // the partner's balance the document moves
     int balanceSign;
 };
+
+void PrintTo(const TradeCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class GouXiaoLifeTest : public GouXiaoFormTest, public ::testing::WithParamInterface<TradeCase> {};
 
@@ -356,6 +366,11 @@ struct PriceCase {
     const char* expected;
 };
 
+void PrintTo(const PriceCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class GouXiaoPriceTest : public GouXiaoFormTest, public ::testing::WithParamInterface<PriceCase> {
 protected:
     void SetUp() override
@@ -411,6 +426,11 @@ struct CheckCase {
     std::function<void(Form&)> change;
     const char* message;
 };
+
+void PrintTo(const CheckCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class GouXiaoCheckTest : public GouXiaoFormTest, public ::testing::WithParamInterface<CheckCase> {};
 
@@ -560,6 +580,87 @@ TEST_F(GouXiaoFormTest, TypedGoodsShowTheHintUnderTheRow)
     EXPECT_EQ(cell(*form, "商品名称", 2), QStringLiteral("螺丝钉"));
     EXPECT_EQ(cell(*form, "单价", 2), QStringLiteral("1.50"));
     EXPECT_EQ(form->StrGrd1->Cells(form->StrGrd1->Col(), 0), QStringLiteral("数量"));
+}
+
+// The record lists as pickers: the first chosen row fills the partner, the handler and a line.
+TEST_F(GouXiaoFormTest, EnterInAnEmptyBoxOpensItsPicker)
+{
+    const auto pick = [](const char* field, const char* id) {
+        return [field, id](TFrmJiBenZiLiaoGuanLiBase& list) {
+            ASSERT_TRUE(stocktest::waitUntil([&] { return list.ClientDataSetZb.recordCount() > 0; }));
+            ASSERT_TRUE(list.ClientDataSetZb.locate(QString::fromLatin1(field), FieldValue(QString::fromLatin1(id))));
+            list.DbGrdEh1->showCurrentRecord();
+            list.btn10->click();
+        };
+    };
+    DialogScript script;
+    script.then<TFrmWangLaiDanWeiGuanLi>(pick("ID", "W1"));
+    script.then<TFrmYuanGonZiLiaoGuanLi>(pick("ID", "E3"));
+    script.then<TFrmSangPinZiLiaoGuanLi>(pick("ID", "G1"));
+    script.then<TFrmWangLaiDanWeiGuanLi>(pick("ID", "W2"));
+    script.failAfter(30000);
+
+    auto form = open(make<TFrmXiaoSouDanXinXi>, DanJuXianShi::Add);
+    form->EdtWangLaiDanWei->setFocus();
+    QTest::keyClick(form->EdtWangLaiDanWei, Qt::Key_Return);
+    EXPECT_EQ(form->EdtWangLaiDanWei->text(), QStringLiteral("东方商行"));
+    EXPECT_EQ(form->EdtWangLaiDanWeiID->text(), QStringLiteral("W1"));
+    EXPECT_EQ(form->EdtDuiFangDianHua->text(), QStringLiteral("555-1"));
+    EXPECT_EQ(form->focusWidget(), form->EdtDinDanHao);  // the form takes the focus back after the picker
+
+    form->EdtJinSouRen->clear();
+    form->EdtJinSouRen->setFocus();
+    QTest::keyClick(form->EdtJinSouRen, Qt::Key_Return);
+    EXPECT_EQ(form->EdtJinSouRen->text(), QStringLiteral("王五"));
+    EXPECT_EQ(form->EdtJinSouRenID->text(), QStringLiteral("E3"));
+
+    form->StrGrd1->setFocus();
+    form->StrGrd1->setCurrentCell(1, 1);
+    QTest::keyClick(form->StrGrd1, Qt::Key_Return);
+    EXPECT_EQ(cell(*form, "商品名称", 1), QStringLiteral("螺丝钉"));
+    EXPECT_EQ(cell(*form, "单价", 1), QStringLiteral("2.25"));
+    EXPECT_EQ(form->StrGrd1->Cells(form->StrGrd1->Col(), 0), QStringLiteral("数量"));
+    // Enter outside an empty goods name moves to the next cell.
+    QTest::keyClick(form->StrGrd1, Qt::Key_Return);
+    EXPECT_EQ(form->StrGrd1->Cells(form->StrGrd1->Col(), 0), QStringLiteral("金额"));
+
+    form->ChkWuLiuXinXi->setChecked(true);
+    form->ChkWuLiuXinXiClick();
+    form->btn7Click();
+    EXPECT_EQ(form->EdtCenYunDanWei->text(), QStringLiteral("顺风物流"));
+    EXPECT_EQ(form->EdtCenYunRen->text(), QStringLiteral("小李"));
+    EXPECT_TRUE(script.finished());
+    EXPECT_EQ(script.unexpected(), QStringList());
+}
+
+TEST_F(GouXiaoFormTest, TheColumnSetupEmptiesTheGridOnlyWhenSaved)
+{
+    auto form = open(make<TFrmXiaoSouDanXinXi>, DanJuXianShi::Add);
+    fillRow(*form, 1, "G1", "2");
+    form->btn10Click();  // the question answered No
+    EXPECT_EQ(boxes().last(), QStringLiteral("友情提示：|注意，执行此操作，将会清空表格内的数据！！！"));
+    EXPECT_EQ(cell(*form, "商品名称", 1), QStringLiteral("螺丝钉"));
+
+    DialogScript script;
+    script.then<TFrmColInfoSet>([](TFrmColInfoSet& dlg) { dlg.btn6Click(); });
+    script.then<TFrmColInfoSet>([](TFrmColInfoSet& dlg) { dlg.btn2Click(); });
+    script.failAfter(30000);
+    presenter.queueAnswer(MessageResult::Yes);
+    form->btn10Click();
+    EXPECT_EQ(cell(*form, "商品名称", 1), QStringLiteral("螺丝钉"));
+    presenter.queueAnswer(MessageResult::Yes);
+    form->btn10Click();
+    EXPECT_EQ(cell(*form, "商品名称", 1), QString());
+    EXPECT_EQ(form->EdtDanJuJinE->text(), QStringLiteral("0.00"));
+    EXPECT_EQ(form->StrGrd1->Cells(1, 0), QStringLiteral("商品名称"));
+    EXPECT_TRUE(script.finished());
+
+    form->StrGrd1->setColWidths(2, 133);
+    form->close();
+    TCols_qv saved;
+    DefColsXsdCb(saved);
+    saved.SetFromFile(ProgramSession.ZtInfo.Path + QStringLiteral("XsdXxSnamedb2.db"));
+    EXPECT_EQ(saved.ColInfos[size_t(saved.IndexOfCxXsm(QStringLiteral("型号规格")))].Lk, 133);
 }
 
 // ---- settings and registration ----

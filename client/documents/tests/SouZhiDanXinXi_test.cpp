@@ -4,6 +4,8 @@
 // number in view mode; keep adding; the partner hint.
 
 #include "client/basedata/tests/ProgramSessionFixture.h"
+#include "client/basedata/WangLaiDanWeiGuanLi.h"
+#include "client/basedata/YuanGonZiLiaoGuanLi.h"
 #include "client/core/FormOpener.h"
 #include "client/core/tests/DialogScript.h"
 #include "client/documents/DocumentForms.h"
@@ -11,6 +13,7 @@
 #include "client/documents/WangLaiDanWeiShiShiTiShi.h"
 #include "client/documents/ZhiChuDanXinXi.h"
 #include "common/CmdIds.h"
+#include "platform/grid/DataGrid.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -95,6 +98,11 @@ struct MoneyCase {
     const char* effect;
 };
 
+void PrintTo(const MoneyCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class SouZhiLifeTest : public SouZhiFormTest, public ::testing::WithParamInterface<MoneyCase> {};
 
 TEST_P(SouZhiLifeTest, SavedApprovedUnapprovedModifiedAndDeleted)
@@ -168,6 +176,11 @@ struct CheckCase {
     std::function<void(Form&)> change;
     const char* message;
 };
+
+void PrintTo(const CheckCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class SouZhiCheckTest : public SouZhiFormTest, public ::testing::WithParamInterface<CheckCase> {};
 
@@ -272,6 +285,32 @@ TEST_F(SouZhiFormTest, EnterTakesThePartnerNameFromTheHint)
     EXPECT_FALSE(form->WldwSsTs->isVisible());
     EXPECT_EQ(form->EdtWangLaiDanWei->text(), QStringLiteral("东方商行"));
     EXPECT_TRUE(form->EdtDanJuJinE->hasFocus());
+}
+
+TEST_F(SouZhiFormTest, ThePickersFillPartnerAndHandler)
+{
+    const auto pick = [](const char* id) {
+        return [id](TFrmJiBenZiLiaoGuanLiBase& list) {
+            ASSERT_TRUE(stocktest::waitUntil([&] { return list.ClientDataSetZb.recordCount() > 0; }));
+            ASSERT_TRUE(list.ClientDataSetZb.locate(QStringLiteral("ID"), FieldValue(QString::fromLatin1(id))));
+            list.DbGrdEh1->showCurrentRecord();
+            list.btn10->click();
+        };
+    };
+    DialogScript script;
+    script.then<TFrmWangLaiDanWeiGuanLi>(pick("W1"));
+    script.then<TFrmYuanGonZiLiaoGuanLi>(pick("E3"));
+    script.failAfter(30000);
+    auto form = open(make<TFrmSouRuDanXinXi>, DanJuXianShi::Add);
+    form->EdtWangLaiDanWei->setFocus();
+    QTest::keyClick(form->EdtWangLaiDanWei, Qt::Key_Return);  // empty: the picker
+    EXPECT_EQ(form->EdtWangLaiDanWei->text(), QStringLiteral("东方商行"));
+    EXPECT_EQ(form->EdtWangLaiDanWeiID->text(), QStringLiteral("W1"));
+    EXPECT_EQ(form->focusWidget(), form->EdtDanJuJinE);  // the form takes the focus back after the picker
+    form->btn5Click();
+    EXPECT_EQ(form->EdtJinSouRen->text(), QStringLiteral("王五"));
+    EXPECT_EQ(form->EdtJinSouRenID->text(), QStringLiteral("E3"));
+    EXPECT_TRUE(script.finished());
 }
 
 TEST_F(SouZhiFormTest, StatementsOfAnAddAndAModify)
