@@ -11,6 +11,7 @@
 #include "client/core/tests/DialogScript.h"
 #include "client/documents/DanJuDaYinHooks.h"
 #include "client/documents/RiQiDuan.h"
+#include "client/documents/XiaoSouDanXinXi.h"
 #include "common/CmdIds.h"
 #include "common/IniHelpers.h"
 #include "common/SCCanSuLei.h"
@@ -581,6 +582,39 @@ TEST_F(DanJuGuanLiTest, ViewAddAndModifyOpenTheKindsEntryFormForThisList)
         EXPECT_EQ(seen.cmdFormHwnd, list.Handle());
         EXPECT_TRUE(seen.showModal);
     }
+}
+
+TEST_F(DanJuGuanLiTest, AChangeSavedInTheEntryFormComesBackToTheListAsItsOwnNotice)
+{
+    addThree();
+    TFormRegistry forms;
+    const ScopedFormRegistry use(forms);
+    forms.RegisterEntryClass<TFrmXiaoSouDanXinXi>(QStringLiteral("TFrmXiaoSouDanXinXi"));
+    auto& list = open();
+    setCurrent(list, "S002");
+
+    DialogScript script;
+    QString loadedNumber;
+    script.then<TFrmXiaoSouDanXinXi>([&](TFrmXiaoSouDanXinXi& form) {
+        EXPECT_TRUE(stocktest::waitUntil([&] { return form.EdtDjbh->isReadOnly(); }));
+        loadedNumber = form.EdtDjbh->text();
+        form.EdtBeiZu->setText(QStringLiteral("改过的备注"));
+        form.btn1Click();
+    });
+    script.failAfter(20000);
+    clearRecords();
+    list.btn6->click();
+    EXPECT_TRUE(script.finished());
+    EXPECT_EQ(loadedNumber, QStringLiteral("XSD-002"));
+    EXPECT_EQ(boxTexts(), QStringList{"保存成功！"});
+    EXPECT_EQ(rows("select bz from xsdzb where lsh = 'S002'"), std::vector<coretest::Row>{{coretest::Text("改过的备注")}});
+
+    // The entry form's notice names this list: the row changes and the cursor stays on it.
+    setCurrent(list, "S001");
+    EXPECT_EQ(queuedIds(), QList<int>{CmdId::RecordChanged});
+    dispatchAll();
+    EXPECT_EQ(column(list, "BZ"), (QStringList{"第003张", "改过的备注", "第001张"}));
+    EXPECT_EQ(current(list, "LSH"), QStringLiteral("S002"));
 }
 
 TEST_F(DanJuGuanLiTest, PrintingReadsTheDocumentAgainAndHandsItToThePrintForm)
