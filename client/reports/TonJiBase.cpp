@@ -42,6 +42,7 @@ constexpr qint64 ExportFailedCode = 201201101535;
 constexpr qint64 PrintDataFailedCode = 201201101538;
 constexpr qint64 LayoutWriteFailedCode = 201201101540;
 constexpr qint64 NoPrintFormCode = 201201101542;
+constexpr qint64 ViewFailedCode = 201201101545;
 
 constexpr int ToolButtonHeight = 51;
 
@@ -359,8 +360,13 @@ bool TFrmTonJiBase::SetFooterSums(const QStringList& sumFields)
 
 void TFrmTonJiBase::reopen()
 {
-    if (IsActive())
+    if (!IsActive())
+        return;
+    try {
         OpenDb();
+    } catch (const std::exception& e) {
+        ShowErrorBox(QStringLiteral("生成报表时出错！"), QString::fromUtf8(e.what()), AppInfo.LogFile, BuildFailedCode);
+    }
 }
 
 // ---- conditions ----
@@ -503,6 +509,15 @@ void TFrmTonJiBase::ChaKanDanJu()
         ShowInfoBox(NoRecords);
         return;
     }
+    try {
+        viewDocument();
+    } catch (const std::exception& e) {
+        ShowErrorBox(QStringLiteral("查看单据时出错！"), QString::fromUtf8(e.what()), AppInfo.LogFile, ViewFailedCode);
+    }
+}
+
+void TFrmTonJiBase::viewDocument()
+{
     TDanJuXinClass DanJuXinXiClass;
     QString DanJuXinXiSname;
     if (!DanJuXinXiOfRow(DanJuXinXiClass, DanJuXinXiSname))

@@ -177,6 +177,8 @@ private:
     void captionSortButton();
     // Runs OpenDb again with the last conditions, when a result is loaded.
     void reopen();
+    // The drill-down once the report has rows.
+    void viewDocument();
 
     QVBoxLayout* m_tiaoJianLayout = nullptr;  // the condition panels, from the top
     bool m_active = false;
