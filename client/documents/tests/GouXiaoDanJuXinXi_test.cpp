@@ -11,6 +11,7 @@
 #include "client/core/FormOpener.h"
 #include "client/documents/CaiGouRuKuDanXinXi.h"
 #include "client/documents/CaiGouTuiHuoDanXinXi.h"
+#include "client/documents/CanKaoDanJia.h"
 #include "client/documents/DocumentForms.h"
 #include "client/documents/SangPinShiShiTiShi.h"
 #include "client/documents/WangLaiDanWeiShiShiTiShi.h"
@@ -31,6 +32,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 
 #include <functional>
@@ -630,6 +632,26 @@ TEST_F(GouXiaoFormTest, EnterInAnEmptyBoxOpensItsPicker)
     EXPECT_EQ(form->EdtCenYunDanWei->text(), QStringLiteral("顺风物流"));
     EXPECT_EQ(form->EdtCenYunRen->text(), QStringLiteral("小李"));
     EXPECT_TRUE(script.finished());
+    EXPECT_EQ(script.unexpected(), QStringList());
+}
+
+TEST_F(GouXiaoFormTest, ThePriceCellTakesAReferencePrice)
+{
+    auto form = open(make<TFrmXiaoSouDanXinXi>, DanJuXianShi::Add);
+    const int price = form->StrGrd1->ColOfCaption(QStringLiteral("单价"));
+    form->StrGrd1EditButtonClick(price, 1);  // no goods in the row: no dialog
+
+    DialogScript script;
+    script.then<TFrmCanKaoDanJia>([](TFrmCanKaoDanJia& dlg) {
+        ASSERT_TRUE(stocktest::waitUntil([&] { return dlg.isEnabled() && !dlg.EdtYuSeJinJia->text().isEmpty(); }));
+        dlg.RBtnYuSeJinJia->setChecked(true);
+        dlg.btn1Click();
+    });
+    script.failAfter(30000);
+    fillRow(*form, 1, "G1", "2");
+    form->StrGrd1EditButtonClick(price, 1);
+    EXPECT_TRUE(script.finished());
+    EXPECT_EQ(cell(*form, "单价", 1), QStringLiteral("1.50"));
     EXPECT_EQ(script.unexpected(), QStringList());
 }
 
