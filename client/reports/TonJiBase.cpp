@@ -584,12 +584,17 @@ void TFrmTonJiBase::btn3Click()
 
 void TFrmTonJiBase::btn4Click()
 {
+    BaoCunExcel(this, DbGrdEh1, HasRows());
+}
+
+void BaoCunExcel(QWidget* owner, const grid::DataGrid* grid, bool hasRows)
+{
     const auto restoreDir = qScopeGuard([] { QDir::setCurrent(AppInfo.SetPath); });
-    if (!HasRows()) {
+    if (!hasRows) {
         ShowInfoBox(NoRecords);
         return;
     }
-    QFileDialog DlgSave1(this);
+    QFileDialog DlgSave1(owner);
     DlgSave1.setObjectName(QStringLiteral("DlgSave1"));
     DlgSave1.setAcceptMode(QFileDialog::AcceptSave);
     DlgSave1.setNameFilter(QStringLiteral("Excel文件(*.xls)"));
@@ -602,7 +607,7 @@ void TFrmTonJiBase::btn4Click()
     if (QFileInfo::exists(path) && AskYesNo(QStringLiteral("目标文件已存在，确认覆盖目标文件吗？")) == IDNO)
         return;
     try {
-        DbGrdEh1->exportToXls(path);
+        grid->exportToXls(path);
     } catch (const std::exception& e) {
         ShowErrorBox(QStringLiteral("导出Excel文件失败！"), QString::fromUtf8(e.what()), AppInfo.LogFile, ExportFailedCode);
     }

@@ -50,6 +50,12 @@ class DataGrid;
 // The class of a report's print form: makes a new one owned by `owner`.
 using TFrmBaoBiaoDaYinBaseClass = TFrmBaoBiaoDaYinBase* (*)(QWidget* owner);
 
+// "保存Excel" of the statistics forms: without rows "当前没有可供操作的记录！"; otherwise the save
+// dialog DlgSave1, the chosen name with the extension ".xls", the question before an existing
+// file is replaced, then every row of the grid as an Excel sheet. The current directory is the
+// settings folder again afterwards, on every path.
+void BaoCunExcel(QWidget* owner, const grid::DataGrid* grid, bool hasRows);
+
 class TFrmTonJiBase : public TFrmBase {
     Q_OBJECT
 public:
