@@ -5,6 +5,7 @@
 // settled document. The twins run the same cases where their behaviour is the same.
 
 #include "client/basedata/tests/ProgramSessionFixture.h"
+#include "client/basedata/ColInfoSet.h"
 #include "client/basedata/WangLaiDanWeiGuanLi.h"
 #include "client/core/FormOpener.h"
 #include "client/core/tests/DialogScript.h"
@@ -639,6 +640,34 @@ TEST_F(SouKuanDanXinXiTest, PickingWritesTheChosenDocumentsFromTheCurrentRowWith
                               {QStringLiteral("XSD-A"), QStringLiteral("销售出库单"), QStringLiteral("80.00"), QStringLiteral("80.00")},
                               {}}));
     EXPECT_EQ(form->StrGrd1->Col(), column(*form, "本次收款"));
+}
+
+TEST_F(SouKuanDanXinXiTest, TheColumnDialogAsksFirstAndASavedLayoutEmptiesAndRebuildsTheGrid)
+{
+    auto form = refreshed();
+    const size_t before = boxCount();
+    click(form->btn10);  // answered No
+    ASSERT_EQ(presenter.messages().size(), before + 1);
+    EXPECT_EQ(presenter.messages().back().text, QStringLiteral("注意，执行此操作，将会清空表格内的数据！！！"));
+    EXPECT_EQ(form->StrGrd1->GetCellValue(QStringLiteral("业务单号"), 1), QStringLiteral("XSD-A"));
+
+    presenter.queueAnswer(MessageResult::Yes);
+    DialogScript script;
+    script.failAfter(20000);
+    script.then<TFrmColInfoSet>([](TFrmColInfoSet& dlg) {
+        dlg.btn4Click();  // the first column one place down
+        dlg.btn2Click();
+    });
+    click(form->btn10);
+    EXPECT_TRUE(script.finished());
+    EXPECT_EQ(form->StrGrd1->Cells(1, 0), QStringLiteral("备注"));
+    EXPECT_EQ(form->StrGrd1->Cells(2, 0), QStringLiteral("本次收款"));
+    EXPECT_EQ(form->StrGrd1->GetCellValue(QStringLiteral("业务单号"), 1), QString());
+    EXPECT_EQ(form->EdtKeXiaoYuE->text(), QStringLiteral("100.00"));
+    form->close();
+
+    auto next = open(DanJuXianShi::Add);  // the layout is kept for the next form
+    EXPECT_EQ(next->StrGrd1->Cells(1, 0), QStringLiteral("备注"));
 }
 
 TEST_F(SouKuanDanXinXiTest, ThePartnerHintShowsUnderItsEditAndEnterTakesItOrOpensThePartnerList)
