@@ -468,19 +468,23 @@ void TFrmJiLuXuanZeBase::btnBtnbtn4Click()
     if (!DanJuXinXiClass || Cds1.isEmpty() || Cds1.fieldIndex(QStringLiteral("lsh")) < 0)
         return;
     const QString key = QStringLiteral("IsShowModal");
-    // The entry form writes its own start mode when it closes; the picker's use must not change it.
-    const bool showModal = IniReadBool(key, DanJuXinXiSname, fIniFile, true);
     std::unique_ptr<TFrmBase> form(DanJuXinXiClass(this, ds::plainText(Cds1.value(QStringLiteral("lsh"))), Handle()));
-    if (form) {
-        form->fIsShowModal = true;
-        if (QWidget* grp1 = form->findChild<QWidget*>(QStringLiteral("grp1")))
-            grp1->hide();
-        form->ChuShiZhi();
-        form->exec();
-        form.reset();
-    }
+    if (!form)
+        return;
+    form->fIsShowModal = true;
+    if (QWidget* grp1 = form->findChild<QWidget*>(QStringLiteral("grp1")))
+        grp1->hide();
+    form->ChuShiZhi();
+    // The entry form writes its start mode into its own settings file (the account set's) when
+    // it closes; the picker's use must leave the value it had there.
+    const QString entryIni = form->IniFileName();
+    const bool showModal = entryIni.isEmpty() || IniReadBool(key, DanJuXinXiSname, entryIni, true);
+    form->exec();
+    form.reset();
+    if (entryIni.isEmpty())
+        return;
     try {
-        IniWriteBool(key, DanJuXinXiSname, showModal, fIniFile);
+        IniWriteBool(key, DanJuXinXiSname, showModal, entryIni);
     } catch (const std::exception& e) {
         WriteErrorLog(QString::fromUtf8(e.what()), AppInfo.LogFile, IniWriteErrorCode);
     }

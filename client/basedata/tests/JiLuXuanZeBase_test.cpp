@@ -49,12 +49,13 @@ public:
     void ChuShiZhi() override
     {
         sName = QStringLiteral("XsdXxSname");
+        fIniFile = ZtInfo.IniFile;
         seen = {DanJuXianShiFangShi, fLSH, CmdFormHwnd, fIsShowModal, grp1->isHidden(), isModal()};
     }
     void FormClose(TCloseAction& Action) override
     {
         TFrmBase::FormClose(Action);
-        IniWriteBool(QStringLiteral("IsShowModal"), sName, false, AppInfo.IniFile);
+        IniWriteBool(QStringLiteral("IsShowModal"), sName, false, fIniFile);
     }
     uint8_t DanJuXianShiFangShi = 0;
     QString fLSH;
@@ -399,9 +400,9 @@ TEST_F(RecordPicker, ViewingARowKeepsTheEntryFormsStartMode)
 {
     for (const bool before : {false, true}) {
         SCOPED_TRACE(before ? "was true" : "missing");
-        QFile::remove(AppInfo.IniFile);
+        QFile::remove(ZtInfo.IniFile);
         if (before)
-            IniWriteBool(QStringLiteral("IsShowModal"), QStringLiteral("XsdXxSname"), true, AppInfo.IniFile);
+            IniWriteBool(QStringLiteral("IsShowModal"), QStringLiteral("XsdXxSname"), true, ZtInfo.IniFile);
         auto p = openPicker();
         p->DanJuXinXiClass = DanJuXinXiClassOf<TFakeEntryForm>();
         p->DanJuXinXiSname = QStringLiteral("XsdXxSname");
@@ -417,7 +418,7 @@ TEST_F(RecordPicker, ViewingARowKeepsTheEntryFormsStartMode)
         EXPECT_EQ(seen.hwnd, p->Handle());
         EXPECT_TRUE(seen.modal);
         EXPECT_TRUE(seen.grp1Hidden);
-        EXPECT_TRUE(IniReadBool(QStringLiteral("IsShowModal"), QStringLiteral("XsdXxSname"), AppInfo.IniFile, false));
+        EXPECT_TRUE(IniReadBool(QStringLiteral("IsShowModal"), QStringLiteral("XsdXxSname"), ZtInfo.IniFile, false));
         EXPECT_TRUE(p->findChildren<TFakeEntryForm*>().isEmpty());
     }
 }
