@@ -1,0 +1,78 @@
+#pragma once
+// TDbLineChart, the line chart of the charted statistics: line series bound to a data set, one
+// point per visible row in the data set's row order, the point labels from a label field along
+// the X axis and the values from each series' value field. A bound chart follows its data set
+// (load, index, filter, inserted, changed and removed rows). The "3D" view draws every line a
+// second time, darker and a few pixels behind and above, as depth.
+
+#include <QChartView>
+#include <QColor>
+#include <QList>
+#include <QPointer>
+#include <QString>
+
+class QChart;
+class QLineSeries;
+class QCategoryAxis;
+class QValueAxis;
+namespace ds {
+class DataSet;
+}
+
+class TDbLineChart : public QChartView {
+    Q_OBJECT
+public:
+    explicit TDbLineChart(QWidget* parent = nullptr);
+    ~TDbLineChart() override;
+
+    // The chart's title ("折线图" unless the form gives another).
+    void SetTitle(const QString& title);
+
+    // A new line series (objectName `name`) with its legend title, its colour for line and
+    // points, square point markers and no value marks; unbound until BindSeries.
+    QLineSeries* AddSeries(const QString& name, const QString& title, const QColor& color, bool inLegend = true);
+
+    // Binds `series` to `data`: labels from `labelField`, values from `valueField` (field
+    // names, case ignored). The points are read at once and again on every change of `data`.
+    void BindSeries(QLineSeries* series, const ds::DataSet* data, const QString& labelField,
+                    const QString& valueField);
+    // Leaves the series without data and without points.
+    void DetachSeries(QLineSeries* series);
+
+    // Reads the points of every bound series again.
+    void Refresh();
+
+    // The depth effect of the "3D" view.
+    void Set3D(bool on);
+    bool Is3D() const { return m_3d; }
+
+    // What the chart shows, for checks: the X labels in point order and a series' values.
+    QStringList Labels() const;
+    QList<double> Values(const QLineSeries* series) const;
+    QList<QLineSeries*> Series() const;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    struct Binding {
+        QLineSeries* series = nullptr;
+        QLineSeries* depth = nullptr;  // the shadow line of the 3D view
+        QPointer<const ds::DataSet> data;
+        QString labelField;
+        QString valueField;
+    };
+
+    Binding* bindingOf(const QLineSeries* series);
+    const Binding* bindingOf(const QLineSeries* series) const;
+    void follow(const ds::DataSet* data);
+    void rebuild();
+    void placeDepth();
+
+    QChart* m_chart;
+    QCategoryAxis* m_axisX;
+    QValueAxis* m_axisY;
+    QList<Binding> m_bindings;
+    QStringList m_labels;
+    bool m_3d = false;
+};
