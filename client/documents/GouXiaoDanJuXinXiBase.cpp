@@ -4,10 +4,10 @@
 #include "client/basedata/ColInfoSet.h"
 #include "client/basedata/SangPinZiLiaoGuanLi.h"
 #include "client/basedata/WangLaiDanWeiGuanLi.h"
-#include "client/basedata/YuanGonZiLiaoGuanLi.h"
 #include "client/core/ClientGlobals.h"
 #include "client/core/Dm1.h"
 #include "client/documents/CanKaoDanJia.h"
+#include "client/documents/DanJuXinXiHelpers.h"
 #include "client/documents/SangPinShiShiTiShi.h"
 #include "client/documents/WangLaiDanWeiShiShiTiShi.h"
 #include "common/DlgBox.h"
@@ -65,20 +65,9 @@ QString flag(bool on)
     return on ? QStringLiteral("1") : QStringLiteral("0");
 }
 
-QString dateSql(const QDate& date)
-{
-    return QuotedStr(date.toString(QStringLiteral("yyyy-M-d")));
-}
-
 Currency amountOf(const QString& text)
 {
     return Currency::parse(text).value_or(Currency());
-}
-
-// A field of the current row of `rows`, empty when the packet has no such field.
-QString fieldText(ds::DataSet& rows, const QString& field)
-{
-    return rows.fieldIndex(field) >= 0 ? rows.fieldByName(field).asString() : QString();
 }
 
 void writeSetting(const std::function<void()>& write)
@@ -88,15 +77,6 @@ void writeSetting(const std::function<void()>& write)
     } catch (const std::exception& e) {
         WriteErrorLog(QString::fromUtf8(e.what()), AppInfo.LogFile, SettingsWriteFailedCode);
     }
-}
-
-QToolButton* pickerButton(const char* name, QWidget* parent)
-{
-    auto* button = new QToolButton(parent);
-    button->setObjectName(QLatin1String(name));
-    button->setText(QStringLiteral(">>"));
-    button->setFocusPolicy(Qt::NoFocus);
-    return button;
 }
 
 QLineEdit* hiddenIdEdit(const char* name, QWidget* parent)
@@ -138,28 +118,21 @@ TFrmGouXiaoDanJuXinXiBase::TFrmGouXiaoDanJuXinXiBase(QWidget* owner) : TFrmDanJu
     pnl1->layout()->addWidget(lbl5);
 
     const auto caption = [](const QString& text, QWidget* parent) { return new QLabel(text, parent); };
-    const auto lineEdit = [](const char* name, QWidget* parent, int maxLength = 0) {
-        auto* edit = new QLineEdit(parent);
-        edit->setObjectName(QLatin1String(name));
-        if (maxLength > 0)
-            edit->setMaxLength(maxLength);
-        return edit;
-    };
 
     // Top row: number, date, handler, logistics switch.
     pnl4 = new QFrame(pnl3);
     pnl4->setObjectName(QStringLiteral("pnl4"));
     auto* top = new QHBoxLayout(pnl4);
     top->setContentsMargins(0, 0, 0, 0);
-    EdtDjbh = lineEdit("EdtDjbh", pnl4, 21);
+    EdtDjbh = NewDanJuEdit("EdtDjbh", pnl4, 21);
     EdtDjbh->setMinimumWidth(170);
     DtpYeWuRiQi = new QDateEdit(QDate::currentDate(), pnl4);
     DtpYeWuRiQi->setObjectName(QStringLiteral("DtpYeWuRiQi"));
     DtpYeWuRiQi->setCalendarPopup(true);
     DtpYeWuRiQi->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
-    EdtJinSouRen = lineEdit("EdtJinSouRen", pnl4, 20);
+    EdtJinSouRen = NewDanJuEdit("EdtJinSouRen", pnl4, 20);
     SetTag(EdtJinSouRen, OwnEnterTag);
-    btn5 = pickerButton("btn5", pnl4);
+    btn5 = NewPickerButton("btn5", pnl4);
     EdtJinSouRenID = hiddenIdEdit("EdtJinSouRenID", pnl4);
     ChkWuLiuXinXi = new QCheckBox(QStringLiteral("使用物流信息"), pnl4);
     ChkWuLiuXinXi->setObjectName(QStringLiteral("ChkWuLiuXinXi"));
@@ -181,16 +154,16 @@ TFrmGouXiaoDanJuXinXiBase::TFrmGouXiaoDanJuXinXiBase(QWidget* owner) : TFrmDanJu
     auto* partner = new QGridLayout(grp2);
     partner->setContentsMargins(6, 3, 6, 3);
     partner->setVerticalSpacing(3);
-    EdtWangLaiDanWei = lineEdit("EdtWangLaiDanWei", grp2, 50);
+    EdtWangLaiDanWei = NewDanJuEdit("EdtWangLaiDanWei", grp2, 50);
     SetTag(EdtWangLaiDanWei, OwnEnterTag);
-    btn6 = pickerButton("btn6", grp2);
+    btn6 = NewPickerButton("btn6", grp2);
     EdtWangLaiDanWeiID = hiddenIdEdit("EdtWangLaiDanWeiID", grp2);
-    EdtDinDanHao = lineEdit("EdtDinDanHao", grp2);
+    EdtDinDanHao = NewDanJuEdit("EdtDinDanHao", grp2);
     ChkWangLaiDanWei = new QCheckBox(QStringLiteral("更多信息"), grp2);
     ChkWangLaiDanWei->setObjectName(QStringLiteral("ChkWangLaiDanWei"));
-    EdtDuiFangLianXiRen = lineEdit("EdtDuiFangLianXiRen", grp2);
-    EdtDuiFangDianHua = lineEdit("EdtDuiFangDianHua", grp2);
-    EdtDuiFangDiZhi = lineEdit("EdtDuiFangDiZhi", grp2);
+    EdtDuiFangLianXiRen = NewDanJuEdit("EdtDuiFangLianXiRen", grp2);
+    EdtDuiFangDianHua = NewDanJuEdit("EdtDuiFangDianHua", grp2);
+    EdtDuiFangDiZhi = NewDanJuEdit("EdtDuiFangDiZhi", grp2);
     auto* partnerBox = new QHBoxLayout;
     partnerBox->setSpacing(0);
     partnerBox->addWidget(EdtWangLaiDanWei);
@@ -215,13 +188,13 @@ TFrmGouXiaoDanJuXinXiBase::TFrmGouXiaoDanJuXinXiBase(QWidget* owner) : TFrmDanJu
     grp3->setObjectName(QStringLiteral("grp3"));
     auto* logistics = new QHBoxLayout(grp3);
     logistics->setContentsMargins(6, 3, 6, 3);
-    EdtCenYunDanWei = lineEdit("EdtCenYunDanWei", grp3, 50);
+    EdtCenYunDanWei = NewDanJuEdit("EdtCenYunDanWei", grp3, 50);
     SetTag(EdtCenYunDanWei, OwnEnterTag);
-    btn7 = pickerButton("btn7", grp3);
+    btn7 = NewPickerButton("btn7", grp3);
     EdtCenYunDanWeiID = hiddenIdEdit("EdtCenYunDanWeiID", grp3);
-    EdtCenYunRen = lineEdit("EdtCenYunRen", grp3);
-    EdtCenYunDianHua = lineEdit("EdtCenYunDianHua", grp3);
-    EdtYunDanHao = lineEdit("EdtYunDanHao", grp3);
+    EdtCenYunRen = NewDanJuEdit("EdtCenYunRen", grp3);
+    EdtCenYunDianHua = NewDanJuEdit("EdtCenYunDianHua", grp3);
+    EdtYunDanHao = NewDanJuEdit("EdtYunDanHao", grp3);
     logistics->addWidget(caption(QStringLiteral("承运单位"), grp3));
     logistics->addWidget(EdtCenYunDanWei, 2);
     logistics->addWidget(btn7);
@@ -269,12 +242,12 @@ TFrmGouXiaoDanJuXinXiBase::TFrmGouXiaoDanJuXinXiBase(QWidget* owner) : TFrmDanJu
     grp4->setObjectName(QStringLiteral("grp4"));
     auto* total = new QHBoxLayout(grp4);
     total->setContentsMargins(6, 3, 6, 3);
-    EdtDanJuJinE = lineEdit("EdtDanJuJinE", grp4);
+    EdtDanJuJinE = NewDanJuEdit("EdtDanJuJinE", grp4);
     EdtDanJuJinE->setReadOnly(true);
     EdtDanJuJinE->setText(QStringLiteral("0"));
     EdtDanJuJinE->setAlignment(Qt::AlignRight);
     EdtDanJuJinE->setFixedWidth(140);
-    EdtBeiZu = lineEdit("EdtBeiZu", grp4);
+    EdtBeiZu = NewDanJuEdit("EdtBeiZu", grp4);
     total->addWidget(caption(QStringLiteral("单据金额"), grp4));
     total->addWidget(EdtDanJuJinE);
     total->addSpacing(12);
@@ -474,11 +447,8 @@ void TFrmGouXiaoDanJuXinXiBase::btn5Click()
 {
     if (IsViewMode())
         return;
-    if (auto picker = PickBaseData<TFrmYuanGonZiLiaoGuanLi>(this)) {
-        EdtJinSouRen->setText(fieldText(picker->ClientDataSetZb, QStringLiteral("ygxm")));
-        EdtJinSouRenID->setText(fieldText(picker->ClientDataSetZb, QStringLiteral("ID")));
+    if (PickJinSouRen(this, EdtJinSouRen, EdtJinSouRenID))
         EdtWangLaiDanWei->setFocus();
-    }
 }
 
 void TFrmGouXiaoDanJuXinXiBase::btn6Click()
@@ -487,11 +457,11 @@ void TFrmGouXiaoDanJuXinXiBase::btn6Click()
         return;
     if (auto picker = PickBaseData<TFrmWangLaiDanWeiGuanLi>(this)) {
         ds::DataSet& row = picker->ClientDataSetZb;
-        EdtWangLaiDanWei->setText(fieldText(row, QStringLiteral("dwmc")));
-        EdtWangLaiDanWeiID->setText(fieldText(row, QStringLiteral("id")));
-        EdtDuiFangDiZhi->setText(fieldText(row, QStringLiteral("lxdz")));
-        EdtDuiFangDianHua->setText(fieldText(row, QStringLiteral("lxdh")));
-        EdtDuiFangLianXiRen->setText(fieldText(row, QStringLiteral("lxr")));
+        EdtWangLaiDanWei->setText(FieldText(row, QStringLiteral("dwmc")));
+        EdtWangLaiDanWeiID->setText(FieldText(row, QStringLiteral("id")));
+        EdtDuiFangDiZhi->setText(FieldText(row, QStringLiteral("lxdz")));
+        EdtDuiFangDianHua->setText(FieldText(row, QStringLiteral("lxdh")));
+        EdtDuiFangLianXiRen->setText(FieldText(row, QStringLiteral("lxr")));
         EdtDinDanHao->setFocus();
     }
 }
@@ -502,10 +472,10 @@ void TFrmGouXiaoDanJuXinXiBase::btn7Click()
         return;
     if (auto picker = PickBaseData<TFrmWangLaiDanWeiGuanLi>(this)) {
         ds::DataSet& row = picker->ClientDataSetZb;
-        EdtCenYunDanWei->setText(fieldText(row, QStringLiteral("dwmc")));
-        EdtCenYunDanWeiID->setText(fieldText(row, QStringLiteral("ID")));
-        EdtCenYunDianHua->setText(fieldText(row, QStringLiteral("lxdh")));
-        EdtCenYunRen->setText(fieldText(row, QStringLiteral("lxr")));
+        EdtCenYunDanWei->setText(FieldText(row, QStringLiteral("dwmc")));
+        EdtCenYunDanWeiID->setText(FieldText(row, QStringLiteral("ID")));
+        EdtCenYunDianHua->setText(FieldText(row, QStringLiteral("lxdh")));
+        EdtCenYunRen->setText(FieldText(row, QStringLiteral("lxr")));
         EdtYunDanHao->setFocus();
     }
 }
@@ -529,14 +499,14 @@ void TFrmGouXiaoDanJuXinXiBase::WangLaiDanWeiEnter(int tag)
     }
     if (WldwSsTs->isVisible() && !WldwSsTs->Cds1.isEmpty()) {
         ds::DataSet& hint = WldwSsTs->Cds1;
-        edit->setText(fieldText(hint, QStringLiteral("dwmc")));
+        edit->setText(FieldText(hint, QStringLiteral("dwmc")));
         if (carrier) {
-            EdtCenYunDianHua->setText(fieldText(hint, QStringLiteral("lxdh")));
-            EdtCenYunRen->setText(fieldText(hint, QStringLiteral("lxr")));
+            EdtCenYunDianHua->setText(FieldText(hint, QStringLiteral("lxdh")));
+            EdtCenYunRen->setText(FieldText(hint, QStringLiteral("lxr")));
         } else {
-            EdtDuiFangDiZhi->setText(fieldText(hint, QStringLiteral("lxdz")));
-            EdtDuiFangDianHua->setText(fieldText(hint, QStringLiteral("lxdh")));
-            EdtDuiFangLianXiRen->setText(fieldText(hint, QStringLiteral("lxr")));
+            EdtDuiFangDiZhi->setText(FieldText(hint, QStringLiteral("lxdz")));
+            EdtDuiFangDianHua->setText(FieldText(hint, QStringLiteral("lxdh")));
+            EdtDuiFangLianXiRen->setText(FieldText(hint, QStringLiteral("lxr")));
         }
     }
     WldwSsTs->hide();
@@ -739,7 +709,7 @@ bool TFrmGouXiaoDanJuXinXiBase::SangPinZiDonSangPin(ds::DataSet& SpCds, const TC
     for (int col = 1; col < StrGrd1->ColCount(); ++col) {
         const int c = vBgZd.IndexOfCxXsm(StrGrd1->Cells(col, 0));
         if (c >= 0)
-            StrGrd1->setCells(col, row, fieldText(SpCds, vBgZd.ColInfos[size_t(c)].DbZdm));
+            StrGrd1->setCells(col, row, FieldText(SpCds, vBgZd.ColInfos[size_t(c)].DbZdm));
     }
     const QString priceField = QString::fromLatin1(fKind.SpJiaGeZd);
     if (SpCds.fieldIndex(priceField) >= 0)
@@ -857,9 +827,7 @@ void TFrmGouXiaoDanJuXinXiBase::btn10Click()
 
 bool TFrmGouXiaoDanJuXinXiBase::FillCtrls()
 {
-    const QString header = Zbzd.GetSql() + QStringLiteral(" from ") + zStName
-                           + (fLSH.isEmpty() ? QStringLiteral(" where djbh = ") + QuotedStr(fDjbh)
-                                             : QStringLiteral(" where lsh = ") + QuotedStr(fLSH));
+    const QString header = DanJuHeaderSql(Zbzd, zStName, fLSH, fDjbh);
     // Lines in their stored order: a modified document's lines are written anew, so the
     // table's own order need not be theirs.
     const QString lines = Cbzd.GetSql() + QStringLiteral(" from ") + cStName
@@ -883,7 +851,7 @@ bool TFrmGouXiaoDanJuXinXiBase::FillCtrls()
         return false;
     }
     head.first();
-    const auto text = [&head](const char* field) { return fieldText(head, QString::fromLatin1(field)); };
+    const auto text = [&head](const char* field) { return FieldText(head, QString::fromLatin1(field)); };
     if (fLSH.isEmpty())
         fLSH = text("lsh");  // opened by number: approval and printing go by the serial
 
@@ -1018,7 +986,7 @@ Variant TFrmGouXiaoDanJuXinXiBase::SetSaveSql()
                                         when(logistics, EdtCenYunDianHua),
                                         when(logistics, EdtYunDanHao),
                                         djje,
-                                        dateSql(DtpYeWuRiQi->date()),
+                                        DanJuDateSql(DtpYeWuRiQi->date()),
                                         QStringLiteral("current_timestamp"),
                                         QuotedStr(CurrentUser.ID),
                                         QuotedStr(EdtBeiZu->text()),
@@ -1040,7 +1008,7 @@ Variant TFrmGouXiaoDanJuXinXiBase::SetSaveSql()
                           + when(logistics, EdtCenYunRen) + QStringLiteral(", cydh = ")
                           + when(logistics, EdtCenYunDianHua) + QStringLiteral(", ydhm = ")
                           + when(logistics, EdtYunDanHao) + QStringLiteral(", djje = ") + djje
-                          + QStringLiteral(", ywrq = ") + dateSql(DtpYeWuRiQi->date())
+                          + QStringLiteral(", ywrq = ") + DanJuDateSql(DtpYeWuRiQi->date())
                           + QStringLiteral(", lrsj = current_timestamp") + QStringLiteral(", lryid = ")
                           + QuotedStr(CurrentUser.ID) + QStringLiteral(", djlx = ") + djlx
                           + QStringLiteral(", wldwxx = ") + flag(contact) + QStringLiteral(", wlxx = ")

@@ -3,8 +3,8 @@
 #include "client/basedata/BaseDataPicker.h"
 #include "client/basedata/ColInfoSet.h"
 #include "client/basedata/WangLaiDanWeiGuanLi.h"
-#include "client/basedata/YuanGonZiLiaoGuanLi.h"
 #include "client/core/ClientGlobals.h"
+#include "client/documents/DanJuXinXiHelpers.h"
 #include "client/documents/WangLaiDanWeiShiShiTiShi.h"
 #include "common/DlgBox.h"
 #include "common/FormSweeps.h"
@@ -26,29 +26,6 @@ namespace {
 Currency amountOf(const QString& text)
 {
     return Currency::parse(text).value_or(Currency());
-}
-
-QString fieldText(ds::DataSet& rows, const QString& field)
-{
-    return rows.fieldIndex(field) >= 0 ? rows.fieldByName(field).asString() : QString();
-}
-
-QToolButton* pickerButton(const char* name, QWidget* parent)
-{
-    auto* button = new QToolButton(parent);
-    button->setObjectName(QLatin1String(name));
-    button->setText(QStringLiteral(">>"));
-    button->setFocusPolicy(Qt::NoFocus);
-    return button;
-}
-
-QLineEdit* lineEdit(const char* name, QWidget* parent, int maxLength = 0)
-{
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(QLatin1String(name));
-    if (maxLength > 0)
-        edit->setMaxLength(maxLength);
-    return edit;
 }
 
 QLabel* caption(const char* name, const QString& text, QWidget* parent)
@@ -77,30 +54,30 @@ TFrmSouZhiDanXinXiBase::TFrmSouZhiDanXinXiBase(QWidget* owner) : TFrmDanJuXinXiB
     // The partner group comes first in the tab order, the number row after it.
     auto* partner = new QGroupBox(pnl3);
     partner->setObjectName(QStringLiteral("grp2"));
-    EdtWangLaiDanWei = lineEdit("EdtWangLaiDanWei", partner, 50);
+    EdtWangLaiDanWei = NewDanJuEdit("EdtWangLaiDanWei", partner, 50);
     SetTag(EdtWangLaiDanWei, OwnEnterTag);
-    btn6 = pickerButton("btn6", partner);
-    EdtWangLaiDanWeiID = lineEdit("EdtWangLaiDanWeiID", partner);
+    btn6 = NewPickerButton("btn6", partner);
+    EdtWangLaiDanWeiID = NewDanJuEdit("EdtWangLaiDanWeiID", partner);
     EdtWangLaiDanWeiID->hide();
-    EdtDanJuJinE = lineEdit("EdtDanJuJinE", partner);
+    EdtDanJuJinE = NewDanJuEdit("EdtDanJuJinE", partner);
     EdtDanJuJinE->setText(QStringLiteral("0"));
     EdtDanJuJinE->setAlignment(Qt::AlignRight);
-    EdtBeiZu = lineEdit("EdtBeiZu", partner);
+    EdtBeiZu = NewDanJuEdit("EdtBeiZu", partner);
     lbl2 = caption("lbl2", QStringLiteral("往来单位"), partner);
     lbl13 = caption("lbl13", QStringLiteral("单据金额"), partner);
     lbl14 = caption("lbl14", QStringLiteral("备注"), partner);
 
     auto* numberRow = new QFrame(pnl3);
     numberRow->setObjectName(QStringLiteral("pnl4"));
-    EdtDjbh = lineEdit("EdtDjbh", numberRow, 21);
+    EdtDjbh = NewDanJuEdit("EdtDjbh", numberRow, 21);
     DtpYeWuRiQi = new QDateEdit(QDate::currentDate(), numberRow);
     DtpYeWuRiQi->setObjectName(QStringLiteral("DtpYeWuRiQi"));
     DtpYeWuRiQi->setCalendarPopup(true);
     DtpYeWuRiQi->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
-    EdtJinSouRen = lineEdit("EdtJinSouRen", numberRow, 20);
+    EdtJinSouRen = NewDanJuEdit("EdtJinSouRen", numberRow, 20);
     SetTag(EdtJinSouRen, OwnEnterTag);
-    btn5 = pickerButton("btn5", numberRow);
-    EdtJinSouRenID = lineEdit("EdtJinSouRenID", numberRow);
+    btn5 = NewPickerButton("btn5", numberRow);
+    EdtJinSouRenID = NewDanJuEdit("EdtJinSouRenID", numberRow);
     EdtJinSouRenID->hide();
 
     auto* numbers = new QGridLayout(numberRow);
@@ -203,11 +180,8 @@ void TFrmSouZhiDanXinXiBase::btn5Click()
 {
     if (IsViewMode())
         return;
-    if (auto picker = PickBaseData<TFrmYuanGonZiLiaoGuanLi>(this)) {
-        EdtJinSouRen->setText(fieldText(picker->ClientDataSetZb, QStringLiteral("ygxm")));
-        EdtJinSouRenID->setText(fieldText(picker->ClientDataSetZb, QStringLiteral("ID")));
+    if (PickJinSouRen(this, EdtJinSouRen, EdtJinSouRenID))
         EdtWangLaiDanWei->setFocus();
-    }
 }
 
 void TFrmSouZhiDanXinXiBase::btn6Click()
@@ -215,8 +189,8 @@ void TFrmSouZhiDanXinXiBase::btn6Click()
     if (IsViewMode())
         return;
     if (auto picker = PickBaseData<TFrmWangLaiDanWeiGuanLi>(this)) {
-        EdtWangLaiDanWei->setText(fieldText(picker->ClientDataSetZb, QStringLiteral("dwmc")));
-        EdtWangLaiDanWeiID->setText(fieldText(picker->ClientDataSetZb, QStringLiteral("id")));
+        EdtWangLaiDanWei->setText(FieldText(picker->ClientDataSetZb, QStringLiteral("dwmc")));
+        EdtWangLaiDanWeiID->setText(FieldText(picker->ClientDataSetZb, QStringLiteral("id")));
         EdtDanJuJinE->setFocus();
     }
 }
@@ -229,7 +203,7 @@ void TFrmSouZhiDanXinXiBase::EdtWangLaiDanWeiEnter()
         return;
     }
     if (WldwSsTs->isVisible() && !WldwSsTs->Cds1.isEmpty())
-        EdtWangLaiDanWei->setText(fieldText(WldwSsTs->Cds1, QStringLiteral("dwmc")));
+        EdtWangLaiDanWei->setText(FieldText(WldwSsTs->Cds1, QStringLiteral("dwmc")));
     WldwSsTs->hide();
     EdtWangLaiDanWei->setFocus();
     focusNextChild();
@@ -288,10 +262,7 @@ bool TFrmSouZhiDanXinXiBase::GetGrpSangPinNeedTiShi(QString&, int&, int&, int&)
 
 bool TFrmSouZhiDanXinXiBase::FillCtrls()
 {
-    const QString sql = Zbzd.GetSql() + QStringLiteral(" from ") + zStName
-                        + (fLSH.isEmpty() ? QStringLiteral(" where djbh = ") + QuotedStr(fDjbh)
-                                          : QStringLiteral(" where lsh = ") + QuotedStr(fLSH));
-    if (!OpenSql(sql))
+    if (!OpenSql(DanJuHeaderSql(Zbzd, zStName, fLSH, fDjbh)))
         return false;
     if (ClientDataSet1.recordCount() != 1) {
         ShowInfoBox(QStringLiteral("此记录在数据库中不存在！"));
@@ -299,7 +270,7 @@ bool TFrmSouZhiDanXinXiBase::FillCtrls()
     }
     ds::DataSet& row = ClientDataSet1;
     row.first();
-    const auto text = [&row](const char* field) { return fieldText(row, QString::fromLatin1(field)); };
+    const auto text = [&row](const char* field) { return FieldText(row, QString::fromLatin1(field)); };
     if (fLSH.isEmpty())
         fLSH = text("lsh");  // opened by number: approval and printing go by the serial
     EdtDjbh->setText(text("djbh"));
@@ -350,7 +321,7 @@ bool TFrmSouZhiDanXinXiBase::BeforeSaveCheck()
 Variant TFrmSouZhiDanXinXiBase::SetSaveSql()
 {
     const QString amount = SqlNumber(amountOf(EdtDanJuJinE->text()), XtszInfo.JinEXiaoSu);
-    const QString date = QuotedStr(DtpYeWuRiQi->date().toString(QStringLiteral("yyyy-M-d")));
+    const QString date = DanJuDateSql(DtpYeWuRiQi->date());
     const QString djlx = QString::number(DanJuKindInfo(fKind.Kind).Djlx);
     if (DanJuXianShiFangShi == DanJuXianShi::Modify) {
         return Variant::arrayOf(

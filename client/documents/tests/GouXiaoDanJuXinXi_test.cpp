@@ -3,7 +3,6 @@
 // effect, un-approved, modified and deleted; the statements' details; the price suggestion of
 // each mode; the save checks; the row buttons; view mode; the partner hint; and the settings.
 
-#include "client/basedata/tests/ProgramSessionFixture.h"
 #include "client/basedata/ColInfoSet.h"
 #include "client/basedata/SangPinZiLiaoGuanLi.h"
 #include "client/basedata/WangLaiDanWeiGuanLi.h"
@@ -13,6 +12,7 @@
 #include "client/documents/CaiGouTuiHuoDanXinXi.h"
 #include "client/documents/CanKaoDanJia.h"
 #include "client/documents/DocumentForms.h"
+#include "client/documents/tests/DanJuXinXiFixture.h"
 #include "client/documents/SangPinShiShiTiShi.h"
 #include "client/documents/WangLaiDanWeiShiShiTiShi.h"
 #include "client/documents/XiaoSouDanXinXi.h"
@@ -52,16 +52,14 @@ using FormFactory = std::function<std::unique_ptr<Form>()>;
 template <class T>
 std::unique_ptr<Form> make()
 {
-    return std::make_unique<T>();
+    return makeForm<Form, T>();
 }
 
-constexpr uint32_t ListHandle = 4711;
-
-class GouXiaoFormTest : public ProgramSessionFixture {
+class GouXiaoFormTest : public DanJuXinXiFixture {
 protected:
     void SetUp() override
     {
-        ProgramSessionFixture::SetUp();
+        DanJuXinXiFixture::SetUp();
         if (HasFatalFailure())
             return;
         run({QStringLiteral("insert into spzl (id, spmc, xhgg, dw, jj, sj, bz, jm, kcs) "
@@ -72,22 +70,10 @@ protected:
              QStringLiteral("insert into wldwzl (id, dwmc, lxr, lxdh, iswlgs) values ('W2', '顺风物流', '小李', '555-2', 1)")});
     }
 
-    // A form made as a creator makes it, shown, and through its deferred start.
     std::unique_ptr<Form> open(const FormFactory& factory, uint8_t mode, const QString& lsh = {},
                                const QString& djbh = {})
     {
-        std::unique_ptr<Form> form = factory();
-        form->DanJuXianShiFangShi = mode;
-        form->fLSH = lsh;
-        form->fDjbh = djbh;
-        form->CmdFormHwnd = ListHandle;
-        form->fIsShowModal = true;
-        form->ChuShiZhi();
-        form->show();
-        form->activateWindow();
-        Form* shown = form.get();
-        EXPECT_TRUE(stocktest::waitUntil([shown] { return !shown->EdtDjbh->text().isEmpty() || !shown->isVisible(); }));
-        return form;
+        return DanJuXinXiFixture::open<Form>(factory, mode, lsh, djbh);
     }
 
     // The goods record as the goods list or hint holds it.
@@ -115,23 +101,6 @@ protected:
     static QString cell(const Form& form, const char* caption, int row)
     {
         return form.StrGrd1->GetCellValue(QString::fromUtf8(caption), row);
-    }
-
-    FieldValue value(const QString& sql)
-    {
-        fb::Database db = database();
-        return coretest::selectOne(db, sql);
-    }
-
-    bool approve(const TDanJuKindInfo& kind, const QString& lsh, bool on, QString& reStr)
-    {
-        TCommandInfo cmd;
-        cmd.MessageID = CmdId::RecordChanged;
-        cmd.Par1 = QString::fromLatin1(kind.ZSt);
-        return dm->dmDjsh(on ? kind.Qx.SenHe : kind.Qx.FanSen, reStr,
-                          Variant::arrayOf({QStringLiteral("select lsh from ") + QString::fromLatin1(kind.ZSt)
-                                            + QStringLiteral(" where lsh = ") + QuotedStr(lsh)}),
-                          on, cmd, QString::fromLatin1(kind.ZTb), lsh);
     }
 
     TCols_qv goodsCols;
@@ -227,10 +196,7 @@ TEST_P(GouXiaoLifeTest, SavedApprovedUnapprovedModifiedAndDeleted)
                    + QStringLiteral(" order by xh")),
               (std::vector<Row>{{Int(1), Text("G1"), Money("4")}, {Int(2), Text("G2"), Money("3")}}));
 
-    TCommandInfo cmd;
-    cmd.MessageID = CmdId::RecordDeleted;
-    cmd.Par1 = QString::fromLatin1(kind.ZSt);
-    ASSERT_TRUE(dm->dmDjSc(kind.Qx.ShanChu, reStr, cmd, header, lsh)) << reStr.toStdString();
+    ASSERT_TRUE(remove(kind, lsh, reStr)) << reStr.toStdString();
     EXPECT_EQ(rows(QStringLiteral("select count(*) from ") + lines + QStringLiteral(" where lsh = ") + QuotedStr(lsh)),
               (std::vector<Row>{{Int(0)}}));
 }

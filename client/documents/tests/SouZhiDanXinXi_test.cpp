@@ -3,12 +3,12 @@
 // the amount rules and the other save checks; partners found or added by name; loading by
 // number in view mode; keep adding; the partner hint.
 
-#include "client/basedata/tests/ProgramSessionFixture.h"
 #include "client/basedata/WangLaiDanWeiGuanLi.h"
 #include "client/basedata/YuanGonZiLiaoGuanLi.h"
 #include "client/core/FormOpener.h"
 #include "client/core/tests/DialogScript.h"
 #include "client/documents/DocumentForms.h"
+#include "client/documents/tests/DanJuXinXiFixture.h"
 #include "client/documents/SouRuDanXinXi.h"
 #include "client/documents/WangLaiDanWeiShiShiTiShi.h"
 #include "client/documents/ZhiChuDanXinXi.h"
@@ -41,14 +41,14 @@ using FormFactory = std::function<std::unique_ptr<Form>()>;
 template <class T>
 std::unique_ptr<Form> make()
 {
-    return std::make_unique<T>();
+    return makeForm<Form, T>();
 }
 
-class SouZhiFormTest : public ProgramSessionFixture {
+class SouZhiFormTest : public DanJuXinXiFixture {
 protected:
     void SetUp() override
     {
-        ProgramSessionFixture::SetUp();
+        DanJuXinXiFixture::SetUp();
         if (HasFatalFailure())
             return;
         run({QStringLiteral("insert into wldwzl (id, dwmc, lxr, iskh) values ('W1', '东方商行', '老王', 1)")});
@@ -57,35 +57,7 @@ protected:
     std::unique_ptr<Form> open(const FormFactory& factory, uint8_t mode, const QString& lsh = {},
                                const QString& djbh = {})
     {
-        std::unique_ptr<Form> form = factory();
-        form->DanJuXianShiFangShi = mode;
-        form->fLSH = lsh;
-        form->fDjbh = djbh;
-        form->CmdFormHwnd = 4711;
-        form->fIsShowModal = true;
-        form->ChuShiZhi();
-        form->show();
-        form->activateWindow();
-        Form* shown = form.get();
-        EXPECT_TRUE(stocktest::waitUntil([shown] { return !shown->EdtDjbh->text().isEmpty() || !shown->isVisible(); }));
-        return form;
-    }
-
-    FieldValue value(const QString& sql)
-    {
-        fb::Database db = database();
-        return coretest::selectOne(db, sql);
-    }
-
-    bool approve(const TDanJuKindInfo& kind, const QString& lsh, bool on, QString& reStr)
-    {
-        TCommandInfo cmd;
-        cmd.MessageID = CmdId::RecordChanged;
-        cmd.Par1 = QString::fromLatin1(kind.ZSt);
-        return dm->dmDjsh(on ? kind.Qx.SenHe : kind.Qx.FanSen, reStr,
-                          Variant::arrayOf({QStringLiteral("select lsh from ") + QString::fromLatin1(kind.ZSt)
-                                            + QStringLiteral(" where lsh = ") + QuotedStr(lsh)}),
-                          on, cmd, QString::fromLatin1(kind.ZTb), lsh);
+        return DanJuXinXiFixture::open<Form>(factory, mode, lsh, djbh);
     }
 };
 
@@ -156,10 +128,7 @@ TEST_P(SouZhiLifeTest, SavedApprovedUnapprovedModifiedAndDeleted)
     EXPECT_EQ(rows(QStringLiteral("select djje, djlx, ysh from ") + table + QStringLiteral(" where lsh = ") + QuotedStr(lsh)),
               (std::vector<Row>{{Money("120.5"), Int(kind.Djlx), Int(0)}}));
 
-    TCommandInfo cmd;
-    cmd.MessageID = CmdId::RecordDeleted;
-    cmd.Par1 = QString::fromLatin1(kind.ZSt);
-    ASSERT_TRUE(dm->dmDjSc(kind.Qx.ShanChu, reStr, cmd, table, lsh)) << reStr.toStdString();
+    ASSERT_TRUE(remove(kind, lsh, reStr)) << reStr.toStdString();
     EXPECT_EQ(rows(QStringLiteral("select count(*) from ") + table), (std::vector<Row>{{Int(0)}}));
 }
 
