@@ -291,8 +291,8 @@ TFrmGouXiaoDanJuXinXiBase::TFrmGouXiaoDanJuXinXiBase(QWidget* owner) : TFrmDanJu
     connect(btn10, &QToolButton::clicked, this, &TFrmGouXiaoDanJuXinXiBase::btn10Click);
     connect(N1, &QAction::triggered, this, &TFrmGouXiaoDanJuXinXiBase::N1Click);
     connect(N2, &QAction::triggered, this, &TFrmGouXiaoDanJuXinXiBase::N2Click);
-    connect(ChkWangLaiDanWei, &QCheckBox::clicked, this, &TFrmGouXiaoDanJuXinXiBase::ChkWangLaiDanWeiClick);
-    connect(ChkWuLiuXinXi, &QCheckBox::clicked, this, &TFrmGouXiaoDanJuXinXiBase::ChkWuLiuXinXiClick);
+    connect(ChkWangLaiDanWei, &QCheckBox::toggled, this, &TFrmGouXiaoDanJuXinXiBase::ChkWangLaiDanWeiClick);
+    connect(ChkWuLiuXinXi, &QCheckBox::toggled, this, &TFrmGouXiaoDanJuXinXiBase::ChkWuLiuXinXiClick);
     connect(EdtWangLaiDanWei, &QLineEdit::textEdited, this, [this] { partnerTyped(EdtWangLaiDanWei, PartnerTag); });
     connect(EdtCenYunDanWei, &QLineEdit::textEdited, this, [this] { partnerTyped(EdtCenYunDanWei, CarrierTag); });
 
