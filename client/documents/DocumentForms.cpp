@@ -1,6 +1,7 @@
 #include "client/documents/DocumentForms.h"
 
 #include "client/core/FormOpener.h"
+#include "client/documents/CangKuDanJuForms.h"
 #include "client/documents/CaiGouRuKuDanXinXi.h"
 #include "client/documents/CaiGouTuiHuoDanXinXi.h"
 #include "client/documents/SouRuDanXinXi.h"
@@ -26,5 +27,6 @@ void RegisterDocumentForms(TFormRegistry& forms)
     forms.RegisterEntryClass<TFrmSouKuanDanXinXi>(entryClass(TDanJuKind::SouKuanDan));
     forms.RegisterEntryClass<TFrmFuKuanDanXinXi>(entryClass(TDanJuKind::FuKuanDan));
     RegisterDanJuGuanLiForms(forms);
+    RegisterCangKuDanJuForms(forms);
     RegisterDanJuDaYinForms();  // the template chooser and the print forms behind the print hooks
 }

@@ -1,0 +1,350 @@
+#include "client/documents/CangKuDanJuXinXiBase.h"
+
+#include "client/core/ClientGlobals.h"
+#include "client/core/Dm1.h"
+#include "client/documents/SangPinShiShiTiShi.h"
+#include "client/documents/WangLaiDanWeiShiShiTiShi.h"
+#include "common/DlgBox.h"
+#include "common/ErrorLog.h"
+#include "common/FormSweeps.h"
+#include "common/IniHelpers.h"
+#include "common/MyStringGrid2.h"
+#include "common/TextHelpers.h"
+
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <array>
+
+namespace {
+
+using K = TDanJuKind;
+
+constexpr std::array<TCangKuKind, 3> Kinds = {{
+    {K::SangPinCuKuDan, "其他出库单信息", "出库说明", "本单审核后，商品库存减少", "cksm", false, false},
+    {K::SangPinRuKuDan, "其他入库单信息", "入库说明", "本单审核后，库存增加。", "rksm", true, false},
+    {K::CangKuPanDianDan, "仓库盘点单信息", "盘点说明", "此单审核后，损溢数量为正数则库存增加，反之库存减少。", "pdsm",
+     true, true},
+}};
+
+const QString RowCountKey = QStringLiteral("StrGrd1RowCount");
+const QString PlaceholderLsh = QStringLiteral("||L|S|H||");
+const QString PlaceholderDjbh = QStringLiteral("||D|J|B|H||");
+constexpr qint64 SettingsWriteFailedCode = 201103291620;
+
+QLabel* label(const QString& text, const char* name, QWidget* parent)
+{
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(QString::fromLatin1(name));
+    return l;
+}
+
+QLineEdit* lineEdit(const char* name, QWidget* parent)
+{
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(QString::fromLatin1(name));
+    return edit;
+}
+
+bool isEnter(const QKeyEvent* key)
+{
+    return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+}
+
+}  // namespace
+
+const TCangKuKind& CangKuKind(TDanJuKind kind)
+{
+    for (const TCangKuKind& row : Kinds) {
+        if (row.Kind == kind)
+            return row;
+    }
+    return Kinds[0];
+}
+
+TFrmCangKuDanJuXinXiBase::TFrmCangKuDanJuXinXiBase(QWidget* owner) : TFrmDanJuXinXiBase(owner)
+{
+    setObjectName(QStringLiteral("FrmCangKuDanJuXinXiBase"));
+    setWindowTitle(QStringLiteral("仓库单据信息基础窗口"));
+    m_kind = &CangKuKind(K::SangPinCuKuDan);
+
+    EdtDjbh = lineEdit("EdtDjbh", pnl3);
+    EdtDjbh->setMaxLength(21);
+    DtpYeWuRiQi = new QDateEdit(pnl3);
+    DtpYeWuRiQi->setObjectName(QStringLiteral("DtpYeWuRiQi"));
+    DtpYeWuRiQi->setCalendarPopup(true);
+    DtpYeWuRiQi->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    EdtJinSouRen = lineEdit("EdtJinSouRen", pnl3);
+    EdtJinSouRen->setMaxLength(20);
+    SetTag(EdtJinSouRen, OwnEnterTag);
+    EdtJinSouRenID = lineEdit("EdtJinSouRenID", pnl3);
+    EdtJinSouRenID->hide();
+    btn5 = new QToolButton(pnl3);
+    btn5->setObjectName(QStringLiteral("btn5"));
+    btn5->setText(QStringLiteral(">>"));
+    btn5->setFocusPolicy(Qt::NoFocus);
+    lbl2 = label(QStringLiteral("说明"), "lbl2", pnl3);
+    EdtShuoMin = lineEdit("EdtShuoMin", pnl3);
+    lbl14 = label(QStringLiteral("备        注"), "lbl14", pnl3);
+    EdtBeiZu = lineEdit("EdtBeiZu", pnl3);
+    lbl5 = label(QStringLiteral("单据影响"), "lbl5", pnl3);
+    lbl5->setStyleSheet(QStringLiteral("color: blue;"));
+
+    SpBiaoGe = new TCangKuSangPinBiaoGe(*this, Cbzd, {"StrGrd1", "btn10", "btn9", "btn8", "pm1", "N1", "N2"}, pnl3);
+    StrGrd1 = SpBiaoGe->StrGrd;
+
+    auto* handler = new QHBoxLayout;
+    handler->setSpacing(2);
+    handler->addWidget(EdtJinSouRen, 1);
+    handler->addWidget(btn5);
+    auto* header = new QGridLayout;
+    header->setHorizontalSpacing(8);
+    header->addWidget(label(QStringLiteral("单据编号"), "lbl3", pnl3), 0, 0);
+    header->addWidget(EdtDjbh, 0, 1);
+    header->addWidget(label(QStringLiteral("业务日期"), "lbl4", pnl3), 0, 2);
+    header->addWidget(DtpYeWuRiQi, 0, 3);
+    header->addWidget(label(QStringLiteral("经  手  人"), "lbl6", pnl3), 0, 4);
+    header->addLayout(handler, 0, 5);
+    header->addWidget(lbl2, 1, 0);
+    header->addWidget(EdtShuoMin, 1, 1, 1, 5);
+    header->addWidget(lbl14, 2, 0);
+    header->addWidget(EdtBeiZu, 2, 1, 1, 5);
+    header->setColumnStretch(1, 1);
+    header->setColumnStretch(3, 1);
+    header->setColumnStretch(5, 1);
+
+    auto* gridTop = new QHBoxLayout;
+    gridTop->addWidget(SpBiaoGe->Panel);
+    gridTop->addStretch();
+    gridTop->addWidget(lbl5);
+
+    auto* layout = new QVBoxLayout(pnl3);
+    layout->setContentsMargins(12, 10, 12, 6);
+    layout->addLayout(header);
+    layout->addSpacing(6);
+    layout->addLayout(gridTop);
+    layout->addWidget(StrGrd1, 1);
+
+    connect(btn5, &QToolButton::clicked, this, &TFrmCangKuDanJuXinXiBase::btn5Click);
+}
+
+// The grid goes before the hint frames the base frees: hiding the dying form moves the focus,
+// which the grid would answer by hiding the goods hint.
+TFrmCangKuDanJuXinXiBase::~TFrmCangKuDanJuXinXiBase()
+{
+    delete SpBiaoGe;
+}
+
+void TFrmCangKuDanJuXinXiBase::SetCangKuKind(TDanJuKind kind)
+{
+    m_kind = &CangKuKind(kind);
+    SetDanJuKind(kind);
+    fDjBhEdt = EdtDjbh;
+    setWindowTitle(QString::fromUtf8(m_kind->Caption));
+    lbl2->setText(QString::fromUtf8(m_kind->ShuoMin));
+    lbl5->setText(QString::fromUtf8(m_kind->YingXiang));
+    SpBiaoGe->SlCaption = IsPanDian() ? QStringLiteral("损溢数量") : QStringLiteral("数量");
+}
+
+bool TFrmCangKuDanJuXinXiBase::IsPanDian() const
+{
+    return sName == QLatin1String("CkPddXxSname");
+}
+
+QString TFrmCangKuDanJuXinXiBase::sysField() const
+{
+    return IsPanDian() ? QStringLiteral("sysl") : QStringLiteral("sl");
+}
+
+void TFrmCangKuDanJuXinXiBase::setHandlerToCurrentUser()
+{
+    EdtJinSouRen->setText(CurrentUser.Name);
+    EdtJinSouRenID->setText(CurrentUser.ID);
+}
+
+// ---- preparing, loading ----
+
+bool TFrmCangKuDanJuXinXiBase::ChuShiUi()
+{
+    TFrmDanJuXinXiBase::ChuShiUi();
+    SpBiaoGe->ChuShiHua(TCangKuSangPinBiaoGe::RowCountSetting(
+        IniReadInteger(RowCountKey, sName, fIniFile, TCangKuSangPinBiaoGe::DefaultRowCount)));
+    DtpYeWuRiQi->setDate(QDate::currentDate());
+    setHandlerToCurrentUser();
+    return true;
+}
+
+bool TFrmCangKuDanJuXinXiBase::FillCtrls()
+{
+    ds::DataSet lines;
+    if (!CangKuDuRu(CangKuDuRuSql(Zbzd, zStName, Cbzd, cStName, fLSH, fDjbh), ClientDataSet1, lines))
+        return false;
+    const auto text = [this](const char* field) { return ClientDataSet1.fieldByName(QString::fromLatin1(field)).asString(); };
+    EdtDjbh->setText(text("djbh"));
+    EdtShuoMin->setText(text(m_kind->ShuoMinZd));
+    DtpYeWuRiQi->setDate(ClientDataSet1.fieldByName(QStringLiteral("ywrq")).asDate());
+    EdtJinSouRen->setText(text("jsr"));
+    EdtJinSouRenID->setText(text("jsrID"));
+    EdtBeiZu->setText(text("bz"));
+    SpBiaoGe->GrowFor(lines.recordCount());
+    SpBiaoGe->FillLines(lines);
+    return true;
+}
+
+// ---- saving ----
+
+bool TFrmCangKuDanJuXinXiBase::BeforeSaveCheck()
+{
+    TrimAllTexts(this);
+    SpBiaoGe->CommitEditor();
+    SpBiaoGe->JiSuanJinE();
+    EdtDjbh->setText(EdtDjbh->text().remove(QLatin1Char(' ')));
+    StrGrd1->TrimContent();
+    if (EdtDjbh->text().isEmpty()) {
+        ShowInfoBox(QStringLiteral("单据编号不能为空！"));
+        return false;
+    }
+    if (EdtJinSouRen->text().isEmpty()) {
+        ShowInfoBox(QStringLiteral("经手人不能为空！"));
+        return false;
+    }
+    return JianCaJinSouRen(EdtJinSouRen, EdtJinSouRenID) && JianCaSangPin(StrGrd1, SpIds);
+}
+
+Variant TFrmCangKuDanJuXinXiBase::SetSaveSql()
+{
+    Variant sql = Variant::array(0);
+    if (!IsAddMode() && DanJuXianShiFangShi != DanJuXianShi::Modify) {
+        ShowInfoBox(QStringLiteral("传入参数错误，无法获得sql！"));
+        return sql;
+    }
+    const QString shuoMinZd = QString::fromUtf8(m_kind->ShuoMinZd);
+    const QString jsrid = QuotedStr(EdtJinSouRenID->text());
+    const QString shuoMin = QuotedStr(EdtShuoMin->text());
+    const QString lsh = IsAddMode() ? QuotedStr(PlaceholderLsh) : QuotedStr(fLSH);
+    if (IsAddMode()) {
+        const bool shuoMinFirst = m_kind->ShuoMinXianCaRu;
+        sql.append(QStringLiteral("insert into ") + zTbName + QStringLiteral("(LSH,DJBH,")
+                   + (shuoMinFirst ? shuoMinZd + QStringLiteral(",JSRID") : QStringLiteral("JSRID,") + shuoMinZd)
+                   + QStringLiteral(",YWRQ,LRSJ,LRYID,BZ,YX) values (") + lsh + QLatin1Char(',')
+                   + QuotedStr(PlaceholderDjbh) + QLatin1Char(',') + (shuoMinFirst ? shuoMin : jsrid) + QLatin1Char(',')
+                   + (shuoMinFirst ? jsrid : shuoMin) + QLatin1Char(',') + CangKuRiQiSql(DtpYeWuRiQi->date())
+                   + QStringLiteral(",current_timestamp,") + QuotedStr(CurrentUser.ID) + QLatin1Char(',')
+                   + QuotedStr(EdtBeiZu->text()) + QStringLiteral(",1)"));
+    } else {
+        const QString setJsr = QStringLiteral(", jsrid = ") + jsrid;
+        const QString setShuoMin = QStringLiteral(", ") + shuoMinZd + QStringLiteral(" = ") + shuoMin;
+        const bool shuoMinFirst = m_kind->ShuoMinXianGenXin;
+        sql.append(QStringLiteral("update ") + zTbName + QStringLiteral(" set  djbh = ") + QuotedStr(EdtDjbh->text())
+                   + (shuoMinFirst ? setShuoMin + setJsr : setJsr + setShuoMin) + QStringLiteral(", ywrq = ")
+                   + CangKuRiQiSql(DtpYeWuRiQi->date()) + QStringLiteral(", lrsj = current_timestamp, lryid = ")
+                   + QuotedStr(CurrentUser.ID) + QStringLiteral(", bz = ") + QuotedStr(EdtBeiZu->text())
+                   + QStringLiteral(" where lsh = ") + lsh);
+        sql.append(QStringLiteral("delete from ") + cTbName + QStringLiteral(" where lsh = ") + lsh);
+    }
+    int xh = 0;
+    for (const int row : SpBiaoGe->GoodsRows()) {
+        sql.append(QStringLiteral("insert into ") + cTbName + QStringLiteral("(lsh, xh, spid, ") + sysField()
+                   + QStringLiteral(", bz) values (") + lsh + QLatin1Char(',') + QString::number(xh + 1)
+                   + QLatin1Char(',') + QuotedStr(SpIds.value(xh)) + QLatin1Char(',') + SpBiaoGe->SlSql(row)
+                   + QLatin1Char(',') + QuotedStr(StrGrd1->GetCellValue(TCangKuSangPinBiaoGe::BzCaption, row))
+                   + QLatin1Char(')'));
+        ++xh;
+    }
+    return sql;
+}
+
+Variant TFrmCangKuDanJuXinXiBase::SetCmdSql()
+{
+    return Variant::arrayOf({Zbzd.GetSql() + QStringLiteral(" from ") + zStName + QStringLiteral(" where lsh = ")
+                             + QuotedStr(IsAddMode() ? PlaceholderLsh : fLSH)});
+}
+
+// ---- modes ----
+
+void TFrmCangKuDanJuXinXiBase::SetSelfReadOnly()
+{
+    TFrmDanJuXinXiBase::SetSelfReadOnly();
+    SpBiaoGe->Lock();
+}
+
+void TFrmCangKuDanJuXinXiBase::DelSelfText()
+{
+    TFrmDanJuXinXiBase::DelSelfText();
+    StrGrd1->DelContent();
+    setHandlerToCurrentUser();
+}
+
+// ---- the grid, the hint and the handler ----
+
+void TFrmCangKuDanJuXinXiBase::JiSuanJinE()
+{
+    SpBiaoGe->JiSuanJinE();
+}
+
+bool TFrmCangKuDanJuXinXiBase::SangPinZiDonSangPin()
+{
+    return SpBiaoGe->SangPinZiDonSangPin();
+}
+
+bool TFrmCangKuDanJuXinXiBase::GetGrpSangPinNeedTiShi(QString& Str1, int& vLeft, int& vTop, int& vWidth)
+{
+    return SpBiaoGe->HintWanted(Str1, vLeft, vTop, vWidth);
+}
+
+bool TFrmCangKuDanJuXinXiBase::GetGrpWangLaiDanWeiNeedTiShi(QString&, int&, int&, int&)
+{
+    return false;  // no partner on warehouse documents
+}
+
+void TFrmCangKuDanJuXinXiBase::ShiShiTiShiSelected(TFraShiShiTiShiBase* frame)
+{
+    if (frame == SpSsTs)
+        SangPinZiDonSangPin();
+}
+
+void TFrmCangKuDanJuXinXiBase::btn5Click()
+{
+    if (DanJuXianShiFangShi == DanJuXianShi::View)
+        return;
+    if (XuanZeJinSouRen(this, EdtJinSouRen, EdtJinSouRenID)) {
+        EdtJinSouRen->setFocus();
+        focusNextChild();
+    }
+}
+
+bool TFrmCangKuDanJuXinXiBase::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && isEnabled()) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        const bool hintShown = SpSsTs->isVisible() || WldwSsTs->isVisible();
+        if (SpBiaoGe->Owns(watched) && SpBiaoGe->KeyPress(watched, key))
+            return true;
+        if (watched == EdtJinSouRen && isEnter(key) && !hintShown) {
+            if (EdtJinSouRen->text().isEmpty())
+                btn5Click();
+            else
+                focusNextChild();
+            return true;
+        }
+    }
+    return TFrmDanJuXinXiBase::eventFilter(watched, event);
+}
+
+// ---- closing ----
+
+void TFrmCangKuDanJuXinXiBase::FormClose(TCloseAction& Action)
+{
+    SpBiaoGe->KeepLayout();
+    TFrmDanJuXinXiBase::FormClose(Action);
+    try {
+        IniWriteInteger(RowCountKey, sName, StrGrd1->RowCount(), fIniFile);
+    } catch (const std::exception& e) {
+        WriteErrorLog(QString::fromUtf8(e.what()), AppInfo.LogFile, SettingsWriteFailedCode);
+    }
+}

@@ -1,0 +1,6 @@
+#include "client/documents/CangKuPanDianDanXinXi.h"
+
+void TFrmCangKuPanDianDanXinXi::ChuShiZhi()
+{
+    SetCangKuKind(TDanJuKind::CangKuPanDianDan);
+}

@@ -1,0 +1,397 @@
+#include "client/documents/SangPinCaiZhuangDanXinXi.h"
+
+#include "client/core/ClientGlobals.h"
+#include "client/core/DefaultColInfos.h"
+#include "client/documents/SangPinShiShiTiShi.h"
+#include "client/documents/WangLaiDanWeiShiShiTiShi.h"
+#include "common/DlgBox.h"
+#include "common/ErrorLog.h"
+#include "common/FormSweeps.h"
+#include "common/IniHelpers.h"
+#include "common/MyStringGrid2.h"
+#include "common/TextHelpers.h"
+#include "platform/dataset/ValueText.h"
+
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSplitter>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString Grid1RowCountKey = QStringLiteral("StrGrd1RowCount");
+const QString Grid2RowCountKey = QStringLiteral("StrGrd2RowCount");
+const QString Grp2HeightKey = QStringLiteral("Grp2Height");
+const QString PlaceholderLsh = QStringLiteral("||L|S|H||");
+const QString PlaceholderDjbh = QStringLiteral("||D|J|B|H||");
+constexpr qint64 SettingsWriteFailedCode = 201103291620;
+
+// The line kinds of spczdcb.
+constexpr int LxRuKu = 1;
+constexpr int LxCuKu = 2;
+
+QLabel* label(const QString& text, const char* name, QWidget* parent)
+{
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(QString::fromLatin1(name));
+    return l;
+}
+
+QLineEdit* lineEdit(const char* name, QWidget* parent)
+{
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(QString::fromLatin1(name));
+    return edit;
+}
+
+QGroupBox* gridGroup(const QString& title, const char* name, TCangKuSangPinBiaoGe* biaoGe, QWidget* parent)
+{
+    auto* group = new QGroupBox(title, parent);
+    group->setObjectName(QString::fromLatin1(name));
+    group->setMinimumHeight(TFrmSangPinCaiZhuangDanXinXi::DefaultGrp2Height);
+    biaoGe->Panel->setParent(group);
+    biaoGe->StrGrd->setParent(group);
+    auto* layout = new QVBoxLayout(group);
+    layout->setContentsMargins(6, 4, 6, 6);
+    layout->setSpacing(2);
+    layout->addWidget(biaoGe->Panel);
+    layout->addWidget(biaoGe->StrGrd, 1);
+    return group;
+}
+
+void writeSetting(const std::function<void()>& write)
+{
+    try {
+        write();
+    } catch (const std::exception& e) {
+        WriteErrorLog(QString::fromUtf8(e.what()), AppInfo.LogFile, SettingsWriteFailedCode);
+    }
+}
+
+bool isEnter(const QKeyEvent* key)
+{
+    return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+}
+
+}  // namespace
+
+TFrmSangPinCaiZhuangDanXinXi::TFrmSangPinCaiZhuangDanXinXi(QWidget* owner) : TFrmDanJuXinXiBase(owner)
+{
+    setObjectName(QStringLiteral("FrmSangPinCaiZhuangDanXinXi"));
+    setWindowTitle(QStringLiteral("商品拆装单据信息"));
+
+    EdtDjbh = lineEdit("EdtDjbh", pnl3);
+    EdtDjbh->setMaxLength(21);
+    DtpYeWuRiQi = new QDateEdit(pnl3);
+    DtpYeWuRiQi->setObjectName(QStringLiteral("DtpYeWuRiQi"));
+    DtpYeWuRiQi->setCalendarPopup(true);
+    DtpYeWuRiQi->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    EdtJinSouRen = lineEdit("EdtJinSouRen", pnl3);
+    EdtJinSouRen->setMaxLength(20);
+    SetTag(EdtJinSouRen, OwnEnterTag);
+    EdtJinSouRenID = lineEdit("EdtJinSouRenID", pnl3);
+    EdtJinSouRenID->hide();
+    btn5 = new QToolButton(pnl3);
+    btn5->setObjectName(QStringLiteral("btn5"));
+    btn5->setText(QStringLiteral(">>"));
+    btn5->setFocusPolicy(Qt::NoFocus);
+    lbl14 = label(QStringLiteral("备        注"), "lbl14", pnl3);
+    EdtBeiZu = lineEdit("EdtBeiZu", pnl3);
+
+    pnl5 = new QWidget(pnl3);
+    pnl5->setObjectName(QStringLiteral("pnl5"));
+    CkBiaoGe = new TCangKuSangPinBiaoGe(*this, Cbzd, {"StrGrd1", "btn10", "btn9", "btn8", "pm1", "N1", "N2"}, pnl5);
+    RkBiaoGe = new TCangKuSangPinBiaoGe(*this, Cbzd2,
+                                        {"StrGrd2", "btn11", "btn7", "btn6", "pm2", "MenuItem1", "MenuItem2"}, pnl5);
+    for (TCangKuSangPinBiaoGe* biaoGe : {CkBiaoGe, RkBiaoGe})
+        biaoGe->TellsInView = false;
+    StrGrd1 = CkBiaoGe->StrGrd;
+    StrGrd2 = RkBiaoGe->StrGrd;
+    connect(CkBiaoGe, &TCangKuSangPinBiaoGe::KeyReceived, this, [this] { CurrentStrGrd = 1; });
+    connect(RkBiaoGe, &TCangKuSangPinBiaoGe::KeyReceived, this, [this] { CurrentStrGrd = 2; });
+
+    spl1 = new QSplitter(Qt::Vertical, pnl5);
+    spl1->setObjectName(QStringLiteral("spl1"));
+    spl1->setHandleWidth(8);
+    spl1->setChildrenCollapsible(false);
+    grp2 = gridGroup(QStringLiteral("出库商品"), "grp2", CkBiaoGe, spl1);
+    grp3 = gridGroup(QStringLiteral("入库商品"), "grp3", RkBiaoGe, spl1);
+    spl1->addWidget(grp2);
+    spl1->addWidget(grp3);
+    spl1->setStretchFactor(1, 1);
+    auto* pnl5Layout = new QVBoxLayout(pnl5);
+    pnl5Layout->setContentsMargins(0, 0, 0, 0);
+    pnl5Layout->addWidget(spl1);
+
+    auto* handler = new QHBoxLayout;
+    handler->setSpacing(2);
+    handler->addWidget(EdtJinSouRen, 1);
+    handler->addWidget(btn5);
+    auto* header = new QGridLayout;
+    header->setHorizontalSpacing(8);
+    header->addWidget(label(QStringLiteral("单据编号"), "lbl3", pnl3), 0, 0);
+    header->addWidget(EdtDjbh, 0, 1);
+    header->addWidget(label(QStringLiteral("业务日期"), "lbl4", pnl3), 0, 2);
+    header->addWidget(DtpYeWuRiQi, 0, 3);
+    header->addWidget(label(QStringLiteral("经  手  人"), "lbl6", pnl3), 0, 4);
+    header->addLayout(handler, 0, 5);
+    header->addWidget(lbl14, 1, 0);
+    header->addWidget(EdtBeiZu, 1, 1, 1, 5);
+    header->setColumnStretch(1, 1);
+    header->setColumnStretch(3, 1);
+    header->setColumnStretch(5, 1);
+
+    auto* layout = new QVBoxLayout(pnl3);
+    layout->setContentsMargins(12, 10, 12, 6);
+    layout->addLayout(header);
+    layout->addSpacing(6);
+    layout->addWidget(pnl5, 1);
+    resize(820, 640);
+
+    connect(btn5, &QToolButton::clicked, this, &TFrmSangPinCaiZhuangDanXinXi::btn5Click);
+}
+
+// The grids go before the hint frames the base frees: hiding the dying form moves the focus,
+// which a grid would answer by hiding the goods hint.
+TFrmSangPinCaiZhuangDanXinXi::~TFrmSangPinCaiZhuangDanXinXi()
+{
+    delete CkBiaoGe;
+    delete RkBiaoGe;
+}
+
+void TFrmSangPinCaiZhuangDanXinXi::ChuShiZhi()
+{
+    SetDanJuKind(TDanJuKind::SangPinCaiZhuangDan);
+    fDjBhEdt = EdtDjbh;
+}
+
+int TFrmSangPinCaiZhuangDanXinXi::Grp2HeightFor(int stored, int pnl5Height)
+{
+    if (stored < 50 || stored > pnl5Height - 50)
+        return pnl5Height / 2;
+    return stored;
+}
+
+void TFrmSangPinCaiZhuangDanXinXi::setGrp2Height(int height)
+{
+    const int total = spl1->height() - spl1->handleWidth();
+    spl1->setSizes({height, std::max(total - height, 0)});
+}
+
+QString TFrmSangPinCaiZhuangDanXinXi::Cbzd2LayoutFile() const
+{
+    return fConfigPath + QStringLiteral("strgrd2zd.db");
+}
+
+void TFrmSangPinCaiZhuangDanXinXi::setHandlerToCurrentUser()
+{
+    EdtJinSouRen->setText(CurrentUser.Name);
+    EdtJinSouRenID->setText(CurrentUser.ID);
+}
+
+TCangKuSangPinBiaoGe& TFrmSangPinCaiZhuangDanXinXi::currentBiaoGe() const
+{
+    return CurrentStrGrd == 1 ? *CkBiaoGe : *RkBiaoGe;
+}
+
+// ---- preparing, loading ----
+
+bool TFrmSangPinCaiZhuangDanXinXi::ChuShiUi()
+{
+    TFrmDanJuXinXiBase::ChuShiUi();
+    const auto rows = [this](const QString& key) {
+        return TCangKuSangPinBiaoGe::RowCountSetting(
+            IniReadInteger(key, sName, fIniFile, TCangKuSangPinBiaoGe::DefaultRowCount));
+    };
+    setGrp2Height(Grp2HeightFor(IniReadInteger(Grp2HeightKey, sName, fIniFile, DefaultGrp2Height), pnl5->height()));
+    DefColsSpCzdCb(Cbzd2);
+    Cbzd2.SetFromFile(Cbzd2LayoutFile());
+    CkBiaoGe->ChuShiHua(rows(Grid1RowCountKey));
+    RkBiaoGe->ChuShiHua(rows(Grid2RowCountKey));
+    DtpYeWuRiQi->setDate(QDate::currentDate());
+    EdtBeiZu->setFocus();
+    setHandlerToCurrentUser();
+    return true;
+}
+
+bool TFrmSangPinCaiZhuangDanXinXi::FillCtrls()
+{
+    ds::DataSet header;
+    if (!CangKuDuRu(CangKuDuRuSql(Zbzd, zStName, Cbzd, cStName, fLSH, fDjbh), header, ClientDataSet1))
+        return false;
+    const auto text = [&header](const char* field) { return header.fieldByName(QString::fromLatin1(field)).asString(); };
+    EdtDjbh->setText(text("djbh"));
+    DtpYeWuRiQi->setDate(header.fieldByName(QStringLiteral("ywrq")).asDate());
+    EdtJinSouRen->setText(text("jsr"));
+    EdtJinSouRenID->setText(text("jsrID"));
+    EdtBeiZu->setText(text("bz"));
+
+    const int lineCount = ClientDataSet1.recordCount();
+    CkBiaoGe->GrowFor(lineCount);
+    RkBiaoGe->GrowFor(lineCount);
+    const auto ofKind = [](int lx) {
+        return [lx](const ds::RowView& row) { return ds::plainText(row.value(QStringLiteral("lx"))) == QString::number(lx); };
+    };
+    ClientDataSet1.setFilter(ofKind(LxCuKu));
+    CkBiaoGe->FillLines(ClientDataSet1);
+    ClientDataSet1.setFilter(ofKind(LxRuKu));
+    RkBiaoGe->FillLines(ClientDataSet1);
+    ClientDataSet1.clearFilter();
+    return true;
+}
+
+// ---- saving ----
+
+bool TFrmSangPinCaiZhuangDanXinXi::BeforeSaveCheck()
+{
+    TrimAllTexts(this);
+    EdtDjbh->setText(EdtDjbh->text().remove(QLatin1Char(' ')));
+    for (TCangKuSangPinBiaoGe* biaoGe : {CkBiaoGe, RkBiaoGe}) {
+        biaoGe->CommitEditor();
+        biaoGe->StrGrd->TrimContent();
+    }
+    if (EdtDjbh->text().isEmpty()) {
+        ShowInfoBox(QStringLiteral("单据编号不能为空！"));
+        return false;
+    }
+    if (EdtJinSouRen->text().isEmpty()) {
+        ShowInfoBox(QStringLiteral("经手人不能为空！"));
+        return false;
+    }
+    return JianCaJinSouRen(EdtJinSouRen, EdtJinSouRenID) && JianCaSangPin(StrGrd1, SpIds1)
+           && JianCaSangPin(StrGrd2, SpIds2);
+}
+
+Variant TFrmSangPinCaiZhuangDanXinXi::SetSaveSql()
+{
+    Variant sql = Variant::array(0);
+    if (!IsAddMode() && DanJuXianShiFangShi != DanJuXianShi::Modify) {
+        ShowInfoBox(QStringLiteral("传入参数错误，无法获得sql！"));
+        return sql;
+    }
+    const QString lsh = QuotedStr(IsAddMode() ? PlaceholderLsh : fLSH);
+    const QString jsrid = QuotedStr(EdtJinSouRenID->text());
+    const QString ywrq = CangKuRiQiSql(DtpYeWuRiQi->date());
+    const QString bz = QuotedStr(EdtBeiZu->text());
+    if (IsAddMode()) {
+        sql.append(QStringLiteral("insert into ") + zTbName + QStringLiteral("(LSH,DJBH,JSRID,YWRQ,LRSJ,LRYID,BZ,YX) values (")
+                   + lsh + QLatin1Char(',') + QuotedStr(PlaceholderDjbh) + QLatin1Char(',') + jsrid + QLatin1Char(',')
+                   + ywrq + QStringLiteral(",current_timestamp,") + QuotedStr(CurrentUser.ID) + QLatin1Char(',') + bz
+                   + QStringLiteral(",1)"));
+    } else {
+        sql.append(QStringLiteral("update ") + zTbName + QStringLiteral(" set  djbh = ") + QuotedStr(EdtDjbh->text())
+                   + QStringLiteral(", jsrid = ") + jsrid + QStringLiteral(", ywrq = ") + ywrq
+                   + QStringLiteral(", lrsj = current_timestamp, lryid = ") + QuotedStr(CurrentUser.ID)
+                   + QStringLiteral(", bz = ") + bz + QStringLiteral(" where lsh = ") + lsh);
+        sql.append(QStringLiteral("delete from ") + cTbName + QStringLiteral(" where lsh = ") + lsh);
+    }
+    // Each grid numbers its lines from 1; lx tells them apart.
+    const auto appendLines = [&](const TCangKuSangPinBiaoGe& biaoGe, const TStrArr_qv& spIds, int lx) {
+        int xh = 0;
+        for (const int row : biaoGe.GoodsRows()) {
+            sql.append(QStringLiteral("insert into ") + cTbName + QStringLiteral("(lsh, xh, spid, lx, sl, bz) values (")
+                       + lsh + QLatin1Char(',') + QString::number(xh + 1) + QLatin1Char(',') + QuotedStr(spIds.value(xh))
+                       + QStringLiteral(", ") + QString::number(lx) + QLatin1Char(',') + biaoGe.SlSql(row)
+                       + QLatin1Char(',') + QuotedStr(biaoGe.StrGrd->GetCellValue(TCangKuSangPinBiaoGe::BzCaption, row))
+                       + QLatin1Char(')'));
+            ++xh;
+        }
+    };
+    appendLines(*CkBiaoGe, SpIds1, LxCuKu);
+    appendLines(*RkBiaoGe, SpIds2, LxRuKu);
+    return sql;
+}
+
+Variant TFrmSangPinCaiZhuangDanXinXi::SetCmdSql()
+{
+    return Variant::arrayOf({Zbzd.GetSql() + QStringLiteral(" from ") + zStName + QStringLiteral(" where lsh = ")
+                             + QuotedStr(IsAddMode() ? PlaceholderLsh : fLSH)});
+}
+
+// ---- modes ----
+
+void TFrmSangPinCaiZhuangDanXinXi::SetSelfReadOnly()
+{
+    TFrmDanJuXinXiBase::SetSelfReadOnly();
+    CkBiaoGe->Lock();
+    RkBiaoGe->Lock();
+}
+
+void TFrmSangPinCaiZhuangDanXinXi::DelSelfText()
+{
+    TFrmDanJuXinXiBase::DelSelfText();
+    StrGrd1->DelContent();
+    StrGrd2->DelContent();
+    setHandlerToCurrentUser();
+}
+
+// ---- the grids, the hint and the handler ----
+
+void TFrmSangPinCaiZhuangDanXinXi::JiSuanJinE(TMyStringGrid2* StrGrdTemp)
+{
+    (StrGrdTemp == StrGrd1 ? CkBiaoGe : RkBiaoGe)->JiSuanJinE();
+}
+
+bool TFrmSangPinCaiZhuangDanXinXi::SangPinZiDonSangPin()
+{
+    return currentBiaoGe().SangPinZiDonSangPin();
+}
+
+bool TFrmSangPinCaiZhuangDanXinXi::GetGrpSangPinNeedTiShi(QString& Str1, int& vLeft, int& vTop, int& vWidth)
+{
+    return currentBiaoGe().HintWanted(Str1, vLeft, vTop, vWidth);
+}
+
+bool TFrmSangPinCaiZhuangDanXinXi::GetGrpWangLaiDanWeiNeedTiShi(QString&, int&, int&, int&)
+{
+    return false;  // the document has no partner
+}
+
+void TFrmSangPinCaiZhuangDanXinXi::ShiShiTiShiSelected(TFraShiShiTiShiBase* frame)
+{
+    if (frame == SpSsTs)
+        SangPinZiDonSangPin();
+}
+
+void TFrmSangPinCaiZhuangDanXinXi::btn5Click()
+{
+    if (DanJuXianShiFangShi != DanJuXianShi::View && XuanZeJinSouRen(this, EdtJinSouRen, EdtJinSouRenID))
+        EdtBeiZu->setFocus();
+}
+
+bool TFrmSangPinCaiZhuangDanXinXi::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && isEnabled()) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        for (TCangKuSangPinBiaoGe* biaoGe : {CkBiaoGe, RkBiaoGe}) {
+            if (biaoGe->Owns(watched) && biaoGe->KeyPress(watched, key))
+                return true;
+        }
+        if (watched == EdtJinSouRen && isEnter(key) && !SpSsTs->isVisible() && !WldwSsTs->isVisible()) {
+            if (EdtJinSouRen->text().isEmpty())
+                btn5Click();
+            else
+                focusNextChild();
+            return true;
+        }
+    }
+    return TFrmDanJuXinXiBase::eventFilter(watched, event);
+}
+
+// ---- closing ----
+
+void TFrmSangPinCaiZhuangDanXinXi::FormClose(TCloseAction& Action)
+{
+    CkBiaoGe->KeepLayout();
+    RkBiaoGe->KeepLayout();
+    TFrmDanJuXinXiBase::FormClose(Action);
+    // The in grid's row count is not stored: "StrGrd2RowCount" keeps what was set by hand.
+    writeSetting([this] { IniWriteInteger(Grid1RowCountKey, sName, StrGrd1->RowCount(), fIniFile); });
+    writeSetting([this] { Cbzd2.SaveToFile(Cbzd2LayoutFile()); });
+    writeSetting([this] { IniWriteInteger(Grp2HeightKey, sName, grp2->height(), fIniFile); });
+}

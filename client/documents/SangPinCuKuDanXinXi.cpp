@@ -1,0 +1,6 @@
+#include "client/documents/SangPinCuKuDanXinXi.h"
+
+void TFrmSangPinCuKuDanXinXi::ChuShiZhi()
+{
+    SetCangKuKind(TDanJuKind::SangPinCuKuDan);
+}

@@ -1,0 +1,6 @@
+#include "client/documents/SangPinRuKuDanXinXi.h"
+
+void TFrmSangPinRuKuDanXinXi::ChuShiZhi()
+{
+    SetCangKuKind(TDanJuKind::SangPinRuKuDan);
+}
