@@ -168,6 +168,16 @@ TEST_P(GouXiaoLifeTest, SavedApprovedUnapprovedModifiedAndDeleted)
     EXPECT_EQ(value(QStringLiteral("select ") + balance + QStringLiteral(" from wldwzl where id = 'W1'")),
               FieldValue(c.balanceSign > 0 ? total : -total));
 
+    // An approved document is not modified: the server's refusal is shown and the form stays.
+    {
+        const qsizetype before = boxes().size();
+        auto refused = open(c.factory, DanJuXianShi::Modify, lsh);
+        refused->btn1Click();
+        ASSERT_EQ(boxes().size(), before + 1);
+        EXPECT_TRUE(boxes().last().startsWith(QStringLiteral("友情提示：|保存到数据库失败！"))) << boxes().last().toStdString();
+        EXPECT_TRUE(refused->isVisible());
+    }
+
     QString reStr;
     ASSERT_TRUE(approve(kind, lsh, false, reStr)) << reStr.toStdString();
     EXPECT_EQ(value(QStringLiteral("select kcs from spzl where id = 'G1'")), FieldValue(Currency::fromInt(10)));
