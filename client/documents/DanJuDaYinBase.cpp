@@ -214,14 +214,6 @@ std::unique_ptr<TFrmDanJuDaYinBase> CreateDanJuDaYinForm(const QString& classNam
     return nullptr;
 }
 
-TMuBanXuanZe XuanZeDanJuMuBan(QWidget* owner, const QString& MuBanLeiXin)
-{
-    TfrmDanJuMuBanXuanZe chooser(owner);
-    chooser.MuBanLeiXin = MuBanLeiXin;
-    chooser.exec();
-    return {chooser.XuanZeJieGuo, chooser.MuBanMin, chooser.MubanFileName};
-}
-
 void DaYinDanJu(QWidget* owner, const TDanJuDaYinData& data)
 {
     std::unique_ptr<TFrmDanJuDaYinBase> form = CreateDanJuDaYinForm(data.DanJuDaYinClass, owner);

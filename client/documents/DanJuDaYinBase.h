@@ -103,10 +103,9 @@ using TFrmSangPinCaiZhuangDanDaYin = TFrmDanJuDaYin<TDanJuKind::SangPinCaiZhuang
 // `owner`, created; null for a name no kind has.
 std::unique_ptr<TFrmDanJuDaYinBase> CreateDanJuDaYinForm(const QString& className, QWidget* owner);
 
-// The print side of the print hooks: the template chooser, then the kind's print form previewed
-// modally or printed directly, freed afterwards.
-TMuBanXuanZe XuanZeDanJuMuBan(QWidget* owner, const QString& MuBanLeiXin);
+// The print side of the print hooks: the kind's print form previewed modally or printed
+// directly, freed afterwards.
 void DaYinDanJu(QWidget* owner, const TDanJuDaYinData& data);
 
-// Installs both into DanJuDaYinHooks().
+// Installs the template chooser (XuanZeDanJuMuBan) and DaYinDanJu into DanJuDaYinHooks().
 void RegisterDanJuDaYinForms();

@@ -167,6 +167,14 @@ TfrmDanJuMuBanXuanZe::TfrmDanJuMuBanXuanZe(QWidget* owner) : QDialog(owner)
 
 TfrmDanJuMuBanXuanZe::~TfrmDanJuMuBanXuanZe() = default;
 
+TMuBanXuanZe XuanZeDanJuMuBan(QWidget* owner, const QString& MuBanLeiXin)
+{
+    TfrmDanJuMuBanXuanZe chooser(owner);
+    chooser.MuBanLeiXin = MuBanLeiXin;
+    chooser.exec();
+    return {chooser.XuanZeJieGuo, chooser.MuBanMin, chooser.MubanFileName};
+}
+
 // ---- opening -----------------------------------------------------------------------------------
 
 void TfrmDanJuMuBanXuanZe::showEvent(QShowEvent* event)
@@ -185,6 +193,7 @@ void TfrmDanJuMuBanXuanZe::tmr1Timer()
     pnl1->setGeometry(rect().adjusted(width() / 4, height() / 3, -width() / 4, -height() / 3));
     pnl1->show();
     pnl1->raise();
+    pnl1->repaint();  // the read below blocks
     if (GetMuBanList()) {
         Cds1.first();
         const QString last = IniReadString(MuBanLeiXin + QStringLiteral("LastTemp"), Section, ZtInfo.IniFile, CurrentBh());

@@ -88,3 +88,7 @@ private:
     void FillPrinters();
     bool m_opened = false;
 };
+
+// The creator protocol in one call: the dialog owned by `owner` for the template kind, shown
+// modally; its answer with the chosen template and file.
+TMuBanXuanZe XuanZeDanJuMuBan(QWidget* owner, const QString& MuBanLeiXin);
