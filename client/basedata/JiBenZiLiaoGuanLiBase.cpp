@@ -6,10 +6,9 @@
 #include "client/basedata/JiBenZiLiaoGuanLiBase.h"
 
 #include "client/basedata/CategoryAdd.h"
-#include "client/basedata/ColInfoSet.h"
 #include "client/basedata/ExcelImport.h"
 #include "client/basedata/JiBenZiLiaoGuanLiSql.h"
-#include "client/basedata/PaiXuSeZhi.h"
+#include "client/basedata/PagedList.h"
 #include "client/basedata/PanelSplitter.h"
 #include "client/basedata/TreeSortHelpers.h"
 #include "client/core/ClientGlobals.h"
@@ -37,7 +36,6 @@
 #include <QScopeGuard>
 #include <QSignalBlocker>
 #include <QTableView>
-#include <QTextCursor>
 #include <QTextEdit>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -80,13 +78,6 @@ QString packetAt(const Variant& data, qsizetype i)
     if (!data.isArray() || i >= data.size() || data.at(i).type() != Variant::Type::String)
         return {};
     return data.at(i).toString();
-}
-
-void setBase(QWidget* widget, const QColor& colour)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Base, colour);
-    widget->setPalette(palette);
 }
 
 } // namespace
@@ -352,7 +343,7 @@ bool TFrmJiBenZiLiaoGuanLiBase::DuRuIniZhi()
     m_firstPresetCaption = Lbzd.ColInfos.empty() ? QString() : Lbzd.ColInfos.front().CxXsm;
     Lbzd.SetFromFile(LayoutFile());
     Lbzd.FillDbgrdCol(DbGrdEh1);
-    btn22->setText(Lbzd.SortType == MuiltFieldSort ? QStringLiteral("多列排序") : QStringLiteral("单列排序"));
+    btn22->setText(SortTypeCaption(Lbzd));
     fIsLoadFenLeiSu = true;
     fRecordInAPage = IniReadInteger(KeyRecordInAPage, sName, fIniFile, DefaultRecordInAPage);
     if (fRecordInAPage < 1)
@@ -382,11 +373,7 @@ void TFrmJiBenZiLiaoGuanLiBase::ChuShiUi()
 void TFrmJiBenZiLiaoGuanLiBase::Cbb1Fill()
 {
     const QSignalBlocker quiet(cbb1);
-    cbb1->clear();
-    for (const TColInfo_qv& col : Lbzd.ColInfos) {
-        if (col.XSFS != lxsBiYin)
-            cbb1->addItem(col.CxXsm);
-    }
+    FillFindColumns(cbb1, Lbzd);
 }
 
 void TFrmJiBenZiLiaoGuanLiBase::FormClose(TCloseAction& Action)
@@ -586,18 +573,7 @@ bool TFrmJiBenZiLiaoGuanLiBase::hasRows() const
 
 void TFrmJiBenZiLiaoGuanLiBase::SetREdt1Text()
 {
-    const int rows = ClientDataSetZb.recordCount();
-    const QString text = StatusText(fRecordCount, fRecordInAPage, fPagesCount, fCurrentPage, rows);
-    REdt1->setPlainText(text);
-    QTextCharFormat bold;
-    bold.setFontWeight(QFont::Bold);
-    QTextCursor cursor(REdt1->document());
-    for (const TTextRange& range :
-         NumberRanges(text, {fRecordCount, fRecordInAPage, fPagesCount, fCurrentPage, rows})) {
-        cursor.setPosition(range.start);
-        cursor.setPosition(range.start + range.length, QTextCursor::KeepAnchor);
-        cursor.mergeCharFormat(bold);
-    }
+    ShowStatusText(REdt1, fRecordCount, fRecordInAPage, fPagesCount, fCurrentPage, ClientDataSetZb.recordCount());
 }
 
 void TFrmJiBenZiLiaoGuanLiBase::SetDbGrd1Caption()
@@ -618,75 +594,45 @@ int TFrmJiBenZiLiaoGuanLiBase::Pnl3WidthWithClose() const
 
 // ---- paging ----
 
-void TFrmJiBenZiLiaoGuanLiBase::btn19Click()
+void TFrmJiBenZiLiaoGuanLiBase::movePage(TPageMove move)
 {
-    if (fCurrentPage <= 1) {
-        ShowInfoBox(QStringLiteral("当前已是第一页!"));
-        return;
-    }
-    loadPage(fCurrentPage - 1);
+    if (const std::optional<int> page = PageMoveTarget(move, fCurrentPage, fPagesCount))
+        loadPage(*page);
 }
 
-// With no pages at all the list counts as being on its last page.
+void TFrmJiBenZiLiaoGuanLiBase::btn19Click()
+{
+    movePage(TPageMove::Previous);
+}
+
 void TFrmJiBenZiLiaoGuanLiBase::btn20Click()
 {
-    if (fCurrentPage >= fPagesCount) {
-        ShowInfoBox(QStringLiteral("当前已是最后一页!"));
-        return;
-    }
-    loadPage(fCurrentPage + 1);
+    movePage(TPageMove::Next);
 }
 
 void TFrmJiBenZiLiaoGuanLiBase::btn17Click()
 {
-    if (fCurrentPage <= 1) {
-        ShowInfoBox(QStringLiteral("当前已是第一页!"));
-        return;
-    }
-    loadPage(1);
+    movePage(TPageMove::First);
 }
 
 void TFrmJiBenZiLiaoGuanLiBase::btn16Click()
 {
-    if (fCurrentPage >= fPagesCount) {
-        ShowInfoBox(QStringLiteral("当前已是最后一页!"));
-        return;
-    }
-    loadPage(fPagesCount);
+    movePage(TPageMove::Last);
 }
 
 void TFrmJiBenZiLiaoGuanLiBase::btn15Click()
 {
-    if (fPagesCount == 1) {
-        ShowInfoBox(QStringLiteral("共计仅有一页!"));
-        return;
-    }
-    QString value;
-    if (!InputTextBox(QStringLiteral("请输入欲跳转的页"), value))
-        return;
-    bool isNumber = false;
-    const int page = value.trimmed().toInt(&isNumber);
-    if (!isNumber || page < 1 || page > fPagesCount) {
-        ShowInfoBox(QStringLiteral("输入的值应该为1到总页数之间!"));
-        return;
-    }
-    loadPage(page);
+    movePage(TPageMove::Chosen);
 }
 
 void TFrmJiBenZiLiaoGuanLiBase::btn18Click()
 {
-    QString value = QString::number(fRecordInAPage);
-    if (!InputTextBox(QStringLiteral("请输入每页欲显示记录数。"
-                                     "视网络状况，建议取值：局域网时300以下；互联网时50以下。此值不宜过大，以免造成载入缓慢。"),
-                      value))
+    const std::optional<int> rows = AskRecordsInAPage(
+        fRecordInAPage,
+        QStringLiteral("视网络状况，建议取值：局域网时300以下；互联网时50以下。此值不宜过大，以免造成载入缓慢。"));
+    if (!rows)
         return;
-    bool isNumber = false;
-    const int rows = value.trimmed().toInt(&isNumber);
-    if (!isNumber || rows <= 0) {
-        ShowInfoBox(QStringLiteral("输入的值应该为大于0的整数!"));
-        return;
-    }
-    fRecordInAPage = rows;
+    fRecordInAPage = *rows;
     fCurrentPage = 1;
     DbGrd1Fill();
 }
@@ -701,40 +647,15 @@ void TFrmJiBenZiLiaoGuanLiBase::btn27Click()
 void TFrmJiBenZiLiaoGuanLiBase::cbb1Change()
 {
     const int index = Lbzd.IndexOfCxXsm(cbb1->currentText());
-    if (index < 0)
-        return;
-    const TSuJuLeiXin_qv kind = Lbzd.ColInfos[size_t(index)].Sjlx;
-    const TFindOperators ops = FindOperatorsFor(kind);
-    cbb2->clear();
-    cbb2->addItems(ops.items);
-    cbb2->setCurrentText(ops.selected);
-
-    const bool isDate = kind == sjlxRq || kind == sjlxRqsj;
-    Edt1->setVisible(!isDate);
-    dtp1->setVisible(isDate);
-    if (isDate) {
-        dtp1->setDisplayFormat(kind == sjlxRq ? QStringLiteral("yyyy-MM-dd") : QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    } else {
-        const bool logical = kind == sjlxLj;
-        Edt1->setEnabled(!logical);
-        setBase(Edt1, logical ? QColor(Qt::lightGray) : QColor(Qt::white));
-    }
+    if (index >= 0)
+        PrepareFindControls(Lbzd.ColInfos[size_t(index)].Sjlx, cbb2, Edt1, dtp1);
 }
 
 void TFrmJiBenZiLiaoGuanLiBase::btn12Click()
 {
-    const int index = Lbzd.IndexOfCxXsm(cbb1->currentText());
-    if (index < 0)
+    const std::optional<QString> condition = FindBarCondition(Lbzd, cbb1, cbb2, Edt1, dtp1);
+    if (!condition)
         return;
-    const TColInfo_qv& col = Lbzd.ColInfos[size_t(index)];
-    if (col.Sjlx == sjlxZs || col.Sjlx == sjlxXs)
-        Edt1->setText(Edt1->text().trimmed());
-    const std::optional<QString> condition =
-        FindCondition({col.DbZdm, col.Sjlx, cbb2->currentText(), Edt1->text(), dtp1->dateTime()});
-    if (!condition) {
-        ShowInfoBox(QStringLiteral("请输入正确的“数字”"));
-        return;
-    }
     fCdsDbgrd1Sql = ListSelectSql(Lbzd, ZlSt, *condition);
     fCdsDbGrd1CountSql = ListCountSql(ZlSt, *condition);
     markFindResults();
@@ -778,25 +699,14 @@ void TFrmJiBenZiLiaoGuanLiBase::DbGrdEh1TitleClick(const QString& field)
 
 void TFrmJiBenZiLiaoGuanLiBase::btn22Click()
 {
-    TFrmPaiXuSeZhi dialog(this);
-    dialog.Lbzd = &Lbzd;
-    dialog.exec();
-    if (dialog.HadSave)
+    if (RunSortDialog(this, Lbzd))
         DbGrd1Fill();
-    btn22->setText(Lbzd.SortType == MuiltFieldSort ? QStringLiteral("多列排序") : QStringLiteral("单列排序"));
+    btn22->setText(SortTypeCaption(Lbzd));
 }
 
 void TFrmJiBenZiLiaoGuanLiBase::btn13Click()
 {
-    Lbzd.SetColSortandWidthFromDbGrd(DbGrdEh1);
-    TFrmColInfoSet dialog(this);
-    dialog.Lbzd = &Lbzd;
-    dialog.ShowType = Xs;
-    dialog.exec();
-    if (!dialog.HasSave)
-        return;
-    Lbzd.FillDbgrdCol(DbGrdEh1);
-    SetDbGrd1Caption();
+    RunColumnDialog(this, Lbzd, DbGrdEh1);
 }
 
 // ---- export and import ----

@@ -13,6 +13,7 @@
 // modal dialog whose chosen row is the current row of ClientDataSetZb (see BaseDataPicker.h).
 
 #include "client/basedata/JiBenZiLiaoXinXiBase.h"
+#include "client/basedata/PagedList.h"
 #include "client/core/BaseForm.h"
 #include "client/core/DefaultColInfos.h"
 #include "common/ColsQv.h"
@@ -169,6 +170,7 @@ private:
 
     // Loads page `page`; the page number stays when the load fails.
     bool loadPage(int page);
+    void movePage(TPageMove move);
     bool hasRows() const;
     void saveSettings();
     void markFindResults();

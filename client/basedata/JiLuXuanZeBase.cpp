@@ -1,8 +1,7 @@
 #include "client/basedata/JiLuXuanZeBase.h"
 
-#include "client/basedata/ColInfoSet.h"
 #include "client/basedata/JiBenZiLiaoGuanLiSql.h"
-#include "client/basedata/PaiXuSeZhi.h"
+#include "client/basedata/PagedList.h"
 #include "client/basedata/TreeSortHelpers.h"
 #include "client/core/ClientGlobals.h"
 #include "client/core/Dm1.h"
@@ -19,7 +18,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScopeGuard>
-#include <QTextCursor>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
@@ -32,17 +30,6 @@ constexpr int NeedQxRead = 2;
 constexpr int64_t PacketErrorCode = 201012091532;
 constexpr int64_t LayoutWriteErrorCode = 201012091533;
 constexpr int64_t IniWriteErrorCode = 201012091534;
-
-const QString FirstPageText = QStringLiteral("当前已是第一页!");
-const QString LastPageText = QStringLiteral("当前已是最后一页!");
-
-// The integer typed into an input box, blanks around it allowed.
-std::optional<int> integerOf(const QString& text)
-{
-    bool ok = false;
-    const int value = text.trimmed().toInt(&ok);
-    return ok ? std::optional<int>(value) : std::nullopt;
-}
 
 } // namespace
 
@@ -217,11 +204,7 @@ void TFrmJiLuXuanZeBase::DuRuIniZhi()
 
 void TFrmJiLuXuanZeBase::Cbb1Fill()
 {
-    Cbb1->clear();
-    for (const TColInfo_qv& col : Zbzd.ColInfos) {
-        if (col.XSFS != lxsBiYin)
-            Cbb1->addItem(col.CxXsm);
-    }
+    FillFindColumns(Cbb1, Zbzd);
 }
 
 void TFrmJiLuXuanZeBase::SetSqlTiaoJian()
@@ -231,7 +214,7 @@ void TFrmJiLuXuanZeBase::SetSqlTiaoJian()
 
 void TFrmJiLuXuanZeBase::SetBtn22Caption()
 {
-    btn22->setText(Zbzd.SortType == MuiltFieldSort ? QStringLiteral("多列排序") : QStringLiteral("单列排序"));
+    btn22->setText(SortTypeCaption(Zbzd));
 }
 
 // ---- loading ----
@@ -291,17 +274,7 @@ QString TFrmJiLuXuanZeBase::StatusText() const
 
 void TFrmJiLuXuanZeBase::SetREdt1Text()
 {
-    const QString text = StatusText();
-    REdt1->setPlainText(text);
-    QTextCharFormat bold;
-    bold.setFontWeight(QFont::Bold);
-    const QList<int> numbers{fRecordCount, fRecordInAPage, fPagesCount, fCurrentPage, Cds1.recordCount()};
-    for (const TTextRange& range : NumberRanges(text, numbers)) {
-        QTextCursor cursor(REdt1->document());
-        cursor.setPosition(range.start);
-        cursor.setPosition(range.start + range.length, QTextCursor::KeepAnchor);
-        cursor.mergeCharFormat(bold);
-    }
+    ShowStatusText(REdt1, fRecordCount, fRecordInAPage, fPagesCount, fCurrentPage, Cds1.recordCount());
 }
 
 void TFrmJiLuXuanZeBase::SetDbGrd1Caption()
@@ -311,73 +284,46 @@ void TFrmJiLuXuanZeBase::SetDbGrd1Caption()
 
 // ---- paging ----
 
+void TFrmJiLuXuanZeBase::movePage(TPageMove move)
+{
+    if (const std::optional<int> page = PageMoveTarget(move, fCurrentPage, fPagesCount))
+        loadPage(*page, fsqlTiaoJian);
+}
+
 void TFrmJiLuXuanZeBase::btn21Click()
 {
-    if (fCurrentPage <= 1) {
-        ShowInfoBox(FirstPageText);
-        return;
-    }
-    loadPage(fCurrentPage - 1, fsqlTiaoJian);
+    movePage(TPageMove::Previous);
 }
 
 void TFrmJiLuXuanZeBase::btn23Click()
 {
-    if (fCurrentPage >= fPagesCount) {
-        ShowInfoBox(LastPageText);
-        return;
-    }
-    loadPage(fCurrentPage + 1, fsqlTiaoJian);
+    movePage(TPageMove::Next);
 }
 
 void TFrmJiLuXuanZeBase::btn24Click()
 {
-    if (fCurrentPage <= 1) {
-        ShowInfoBox(FirstPageText);
-        return;
-    }
-    loadPage(1, fsqlTiaoJian);
+    movePage(TPageMove::First);
 }
 
 void TFrmJiLuXuanZeBase::btn25Click()
 {
-    if (fCurrentPage >= fPagesCount) {
-        ShowInfoBox(LastPageText);
-        return;
-    }
-    loadPage(fPagesCount, fsqlTiaoJian);
+    movePage(TPageMove::Last);
 }
 
 void TFrmJiLuXuanZeBase::btn26Click()
 {
-    if (fPagesCount == 1) {
-        ShowInfoBox(QStringLiteral("共计仅有一页!"));
-        return;
-    }
-    QString value;
-    if (!InputTextBox(QStringLiteral("请输入欲跳转的页"), value))
-        return;
-    const std::optional<int> page = integerOf(value);
-    if (!page || *page < 1 || *page > fPagesCount) {
-        ShowInfoBox(QStringLiteral("输入的值应该为1到总页数之间!"));
-        return;
-    }
-    loadPage(*page, fsqlTiaoJian);
+    movePage(TPageMove::Chosen);
 }
 
 void TFrmJiLuXuanZeBase::btn27Click()
 {
     const bool network = !Dm1 || Dm1->IsWangLuo;
-    const QString advice =
+    const std::optional<int> size = AskRecordsInAPage(
+        fRecordInAPage,
         network ? QStringLiteral("视网络状况，建议取值：局域网时300以下；互联网时50以下。此值不宜过大，以免造成载入缓慢。")
-                : QStringLiteral("建议取值1000以内，以免造成数据载入速度过慢！");
-    QString value = QString::number(fRecordInAPage);
-    if (!InputTextBox(QStringLiteral("请输入每页欲显示记录数。") + advice, value))
+                : QStringLiteral("建议取值1000以内，以免造成数据载入速度过慢！"));
+    if (!size)
         return;
-    const std::optional<int> size = integerOf(value);
-    if (!size || *size <= 0) {
-        ShowInfoBox(QStringLiteral("输入的值应该为大于0的整数!"));
-        return;
-    }
     fRecordInAPage = *size;
     loadPage(1, fsqlTiaoJian);
 }
@@ -394,31 +340,14 @@ void TFrmJiLuXuanZeBase::Cbb1Change()
         ShowInfoBox(QStringLiteral("出现未经认证的数据类型，请将此错误报告给我们。编号：200911121618"));
         return;
     }
-    const TFindOperators ops = FindOperatorsFor(kind);
-    Cbb2->clear();
-    Cbb2->addItems(ops.items);
-    Cbb2->setCurrentText(ops.selected);
-    const bool date = kind == sjlxRq || kind == sjlxRqsj;
-    Edt1->setVisible(!date);
-    Dtp1->setVisible(date);
-    Edt1->setEnabled(kind != sjlxLj);
-    if (date)
-        Dtp1->setDisplayFormat(kind == sjlxRq ? QStringLiteral("yyyy-MM-dd") : QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    PrepareFindControls(kind, Cbb2, Edt1, Dtp1);
 }
 
 void TFrmJiLuXuanZeBase::btnBtnbtn12Click()
 {
-    const int col = Zbzd.IndexOfCxXsm(Cbb1->currentText());
-    if (col < 0)
+    const std::optional<QString> term = FindBarCondition(Zbzd, Cbb1, Cbb2, Edt1, Dtp1);
+    if (!term)
         return;
-    const TColInfo_qv& column = Zbzd.ColInfos[size_t(col)];
-    const std::optional<QString> term =
-        FindCondition({.field = column.DbZdm, .kind = column.Sjlx, .op = Cbb2->currentText(), .text = Edt1->text(),
-                       .date = Dtp1->dateTime()});
-    if (!term) {
-        ShowInfoBox(QStringLiteral("请输入正确的“数字”"));
-        return;
-    }
     const QString condition = XianZhiTiaoJian.isEmpty() ? *term : *term + QStringLiteral(" and ") + XianZhiTiaoJian;
     if (!loadPage(1, condition))
         return;
@@ -500,25 +429,14 @@ void TFrmJiLuXuanZeBase::DbGrdEhZbTitleClick(const QString& field)
 
 void TFrmJiLuXuanZeBase::btn22Click()
 {
-    TFrmPaiXuSeZhi dlg(this);
-    dlg.Lbzd = &Zbzd;
-    dlg.exec();
-    if (dlg.HadSave)
+    if (RunSortDialog(this, Zbzd))
         DbGrd1Fill();
     SetBtn22Caption();
 }
 
 void TFrmJiLuXuanZeBase::btnBtnbtn13Click()
 {
-    Zbzd.SetColSortandWidthFromDbGrd(DbGrdEhZb);
-    TFrmColInfoSet dlg(this);
-    dlg.Lbzd = &Zbzd;
-    dlg.ShowType = Xs;
-    dlg.exec();
-    if (dlg.HasSave) {
-        Zbzd.FillDbgrdCol(DbGrdEhZb);
-        SetDbGrd1Caption();
-    }
+    RunColumnDialog(this, Zbzd, DbGrdEhZb);
 }
 
 void TFrmJiLuXuanZeBase::FormClose(TCloseAction& Action)

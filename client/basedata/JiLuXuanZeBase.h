@@ -15,6 +15,7 @@
 //       for (int row : picker.DbGrdEhZb->selectedRows()) { picker.Cds1.setRecNo(row + 1); ... }
 //   }
 
+#include "client/basedata/PagedList.h"
 #include "client/core/BaseForm.h"
 #include "client/core/DefaultColInfos.h"
 #include "common/ColsQv.h"
@@ -148,5 +149,6 @@ private:
     void SetBtn22Caption();
     // Loads `page` under `condition`; the picker takes both only when the load succeeds.
     bool loadPage(int page, const QString& condition);
+    void movePage(TPageMove move);
     QString layoutFile() const;
 };

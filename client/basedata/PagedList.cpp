@@ -1,0 +1,156 @@
+#include "client/basedata/PagedList.h"
+
+#include "client/basedata/ColInfoSet.h"
+#include "client/basedata/JiBenZiLiaoGuanLiSql.h"
+#include "client/basedata/PaiXuSeZhi.h"
+#include "client/basedata/TreeSortHelpers.h"
+#include "common/DlgBox.h"
+#include "platform/grid/DataGrid.h"
+
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QLineEdit>
+#include <QTextCursor>
+#include <QTextEdit>
+
+namespace {
+
+const QString FirstPageText = QStringLiteral("当前已是第一页!");
+const QString LastPageText = QStringLiteral("当前已是最后一页!");
+
+// The whole number typed into an input box, blanks around it allowed.
+std::optional<int> integerOf(const QString& text)
+{
+    bool ok = false;
+    const int value = text.trimmed().toInt(&ok);
+    return ok ? std::optional<int>(value) : std::nullopt;
+}
+
+std::optional<int> refused(const QString& text)
+{
+    ShowInfoBox(text);
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<int> PageMoveTarget(TPageMove move, int current, int pages)
+{
+    switch (move) {
+    case TPageMove::Previous:
+        return current <= 1 ? refused(FirstPageText) : std::optional<int>(current - 1);
+    case TPageMove::First:
+        return current <= 1 ? refused(FirstPageText) : std::optional<int>(1);
+    case TPageMove::Next:
+        return current >= pages ? refused(LastPageText) : std::optional<int>(current + 1);
+    case TPageMove::Last:
+        return current >= pages ? refused(LastPageText) : std::optional<int>(pages);
+    case TPageMove::Chosen:
+        break;
+    }
+    if (pages == 1)
+        return refused(QStringLiteral("共计仅有一页!"));
+    QString value;
+    if (!InputTextBox(QStringLiteral("请输入欲跳转的页"), value))
+        return std::nullopt;
+    const std::optional<int> page = integerOf(value);
+    if (!page || *page < 1 || *page > pages)
+        return refused(QStringLiteral("输入的值应该为1到总页数之间!"));
+    return page;
+}
+
+std::optional<int> AskRecordsInAPage(int current, const QString& advice)
+{
+    QString value = QString::number(current);
+    if (!InputTextBox(QStringLiteral("请输入每页欲显示记录数。") + advice, value))
+        return std::nullopt;
+    const std::optional<int> size = integerOf(value);
+    if (!size || *size <= 0)
+        return refused(QStringLiteral("输入的值应该为大于0的整数!"));
+    return size;
+}
+
+void ShowStatusText(QTextEdit* edit, int records, int rowsPerPage, int pages, int page, int rowsOnPage)
+{
+    const QString text = StatusText(records, rowsPerPage, pages, page, rowsOnPage);
+    edit->setPlainText(text);
+    QTextCharFormat bold;
+    bold.setFontWeight(QFont::Bold);
+    QTextCursor cursor(edit->document());
+    for (const TTextRange& range : NumberRanges(text, {records, rowsPerPage, pages, page, rowsOnPage})) {
+        cursor.setPosition(range.start);
+        cursor.setPosition(range.start + range.length, QTextCursor::KeepAnchor);
+        cursor.mergeCharFormat(bold);
+    }
+}
+
+void FillFindColumns(QComboBox* columns, const TCols_qv& cols)
+{
+    columns->clear();
+    for (const TColInfo_qv& col : cols.ColInfos) {
+        if (col.XSFS != lxsBiYin)
+            columns->addItem(col.CxXsm);
+    }
+}
+
+void PrepareFindControls(TSuJuLeiXin_qv kind, QComboBox* operators, QLineEdit* value, QDateTimeEdit* date)
+{
+    const TFindOperators ops = FindOperatorsFor(kind);
+    operators->clear();
+    operators->addItems(ops.items);
+    operators->setCurrentText(ops.selected);
+
+    const bool isDate = kind == sjlxRq || kind == sjlxRqsj;
+    value->setVisible(!isDate);
+    date->setVisible(isDate);
+    if (isDate)
+        date->setDisplayFormat(kind == sjlxRq ? QStringLiteral("yyyy-MM-dd") : QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    const bool logical = kind == sjlxLj;
+    value->setEnabled(!logical);
+    QPalette palette = value->palette();
+    palette.setColor(QPalette::Base, logical ? QColor(Qt::lightGray) : QColor(Qt::white));
+    value->setPalette(palette);
+}
+
+std::optional<QString> FindBarCondition(const TCols_qv& cols, const QComboBox* columns, const QComboBox* operators,
+                                        QLineEdit* value, const QDateTimeEdit* date)
+{
+    const int index = cols.IndexOfCxXsm(columns->currentText());
+    if (index < 0)
+        return std::nullopt;
+    const TColInfo_qv& col = cols.ColInfos[size_t(index)];
+    if (col.Sjlx == sjlxZs || col.Sjlx == sjlxXs)
+        value->setText(value->text().trimmed());
+    std::optional<QString> condition =
+        FindCondition({col.DbZdm, col.Sjlx, operators->currentText(), value->text(), date->dateTime()});
+    if (!condition)
+        ShowInfoBox(QStringLiteral("请输入正确的“数字”"));
+    return condition;
+}
+
+QString SortTypeCaption(const TCols_qv& cols)
+{
+    return cols.SortType == MuiltFieldSort ? QStringLiteral("多列排序") : QStringLiteral("单列排序");
+}
+
+bool RunSortDialog(QWidget* owner, TCols_qv& cols)
+{
+    TFrmPaiXuSeZhi dialog(owner);
+    dialog.Lbzd = &cols;
+    dialog.exec();
+    return dialog.HadSave;
+}
+
+bool RunColumnDialog(QWidget* owner, TCols_qv& cols, grid::DataGrid* grid)
+{
+    cols.SetColSortandWidthFromDbGrd(grid);
+    TFrmColInfoSet dialog(owner);
+    dialog.Lbzd = &cols;
+    dialog.ShowType = Xs;
+    dialog.exec();
+    if (!dialog.HasSave)
+        return false;
+    cols.FillDbgrdCol(grid);
+    MarkSortTitles(grid, cols);
+    return true;
+}
