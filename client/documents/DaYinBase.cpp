@@ -60,6 +60,19 @@ QString MuBanTimeText(const QDateTime& time)
     return time.toString(QStringLiteral("yyyy-M-d HH:mm:ss"));
 }
 
+Variant MuBanPacket(const QByteArray& file)
+{
+    ds::DataSet packet;
+    ds::Field mb;
+    mb.name = QStringLiteral("mb");
+    mb.type = ds::FieldType::Binary;
+    packet.setFields({mb});
+    packet.append();
+    packet.setValue("mb", file);
+    packet.post();
+    return Variant::fromBytes(ds::writeCborPacket(packet));
+}
+
 TFrmDaYinBase::TFrmDaYinBase(QWidget* owner)
     : TFrmBase(owner), m_dialogChooser(std::make_unique<report::DialogFileChooser>())
 {
@@ -341,18 +354,9 @@ bool TFrmDaYinBase::StoreDesignedTemplate()
     const QByteArray data = file.readAll();
     file.close();
 
-    ds::DataSet packet;
-    ds::Field mb;
-    mb.name = QStringLiteral("mb");
-    mb.type = ds::FieldType::Binary;
-    packet.setFields({mb});
-    packet.append();
-    packet.setValue("mb", data);
-    packet.post();
-
     QDateTime xgsj;
     QString reStr;
-    if (!Dm1 || !Dm1->dmMbXg(MuBanMin, Variant::fromBytes(ds::writeCborPacket(packet)), xgsj, reStr, DesignRight)) {
+    if (!Dm1 || !Dm1->dmMbXg(MuBanMin, MuBanPacket(data), xgsj, reStr, DesignRight)) {
         ShowInfoBox(QStringLiteral("保存模板失败！") + reStr);
         return false;
     }

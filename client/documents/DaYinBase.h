@@ -132,3 +132,5 @@ std::unique_ptr<T> CreateDaYinForm(QWidget* owner)
 
 // The text "yyyy-m-d HH:MM:SS" in which change times of templates go into the local cache.
 QString MuBanTimeText(const QDateTime& time);
+// A template file as the one-row data packet (blob field "mb") the server's template calls take.
+Variant MuBanPacket(const QByteArray& file);

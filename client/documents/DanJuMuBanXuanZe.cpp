@@ -8,7 +8,6 @@
 #include "common/IniHelpers.h"
 #include "common/MyDataSet.h"
 #include "common/TextHelpers.h"
-#include "platform/dataset/CborPacket.h"
 #include "platform/grid/DataGrid.h"
 #include "platform/report/Printing.h"
 #include "platform/ui/MessagePresenter.h"
@@ -48,20 +47,6 @@ void askToChoose()
 {
     MessagePresenter::current().showMessage(MessageKind::Information, QStringLiteral("提示"), QStringLiteral("请选择一个模板"),
                                             MessageButtons::Ok, MessageIcon::Information);
-}
-
-// The template file as the one-row data packet the server's template calls take.
-Variant templatePacket(const QByteArray& file)
-{
-    ds::DataSet packet;
-    ds::Field mb;
-    mb.name = QStringLiteral("mb");
-    mb.type = ds::FieldType::Binary;
-    packet.setFields({mb});
-    packet.append();
-    packet.setValue("mb", file);
-    packet.post();
-    return Variant::fromBytes(ds::writeCborPacket(packet));
 }
 
 fb::Database& localCache()
@@ -384,7 +369,7 @@ void TfrmDanJuMuBanXuanZe::btn5Click()
     QDateTime xgsj;
     QString bh;
     QString reStr;
-    if (!Dm1 || !Dm1->dmMbJr(MuBanLeiXin, name, xgsj, bh, reStr, TemplateRight, templatePacket(file))) {
+    if (!Dm1 || !Dm1->dmMbJr(MuBanLeiXin, name, xgsj, bh, reStr, TemplateRight, MuBanPacket(file))) {
         ShowInfoBox(QStringLiteral("保存模板失败！") + reStr);
         return;
     }

@@ -10,7 +10,6 @@
 #include "client/documents/DanJuMuBanXuanZe.h"
 #include "client/documents/tests/PrintTestSupport.h"
 #include "common/CmdIds.h"
-#include "platform/dataset/CborPacket.h"
 #include "platform/report/DefaultTemplate.h"
 #include "platform/report/Designer.h"
 #include "platform/report/ReportPreview.h"
@@ -49,9 +48,10 @@ protected:
              QStringLiteral("insert into spzl (id, spmc, xhgg, dw) values ('G3', '平垫圈', 'Φ8', '个')"),
              QStringLiteral("insert into xsdzb (lsh, djbh, djlx, wldwid, djje, jsrid, ywrq, lrsj, lryid) values (")
                  + QuotedStr(Lsh) + QStringLiteral(", 'XSD-20240301-007', 4, 'W1', 83.5, 'E3', '2024-3-1', '2024-3-1 9:30:00', 'E1')"),
+             // Stored out of line order, as a modify may leave them: they still print in order.
+             QStringLiteral("insert into xsdcb (lsh, xh, spid, dj, sl, je) values (") + QuotedStr(Lsh) + QStringLiteral(", 3, 'G3', 0.5, 47, 23.5)"),
              QStringLiteral("insert into xsdcb (lsh, xh, spid, dj, sl, je) values (") + QuotedStr(Lsh) + QStringLiteral(", 1, 'G1', 1.5, 10, 15)"),
-             QStringLiteral("insert into xsdcb (lsh, xh, spid, dj, sl, je) values (") + QuotedStr(Lsh) + QStringLiteral(", 2, 'G2', 2.25, 20, 45)"),
-             QStringLiteral("insert into xsdcb (lsh, xh, spid, dj, sl, je) values (") + QuotedStr(Lsh) + QStringLiteral(", 3, 'G3', 0.5, 47, 23.5)")});
+             QStringLiteral("insert into xsdcb (lsh, xh, spid, dj, sl, je) values (") + QuotedStr(Lsh) + QStringLiteral(", 2, 'G2', 2.25, 20, 45)")});
     }
 
     void TearDown() override
@@ -112,15 +112,10 @@ protected:
 
     QString addTemplate(const QString& name, const QByteArray& file)
     {
-        ds::DataSet packet;
-        packet.setFields({printtest::field("mb", ds::FieldType::Binary)});
-        packet.append();
-        packet.setValue("mb", file);
-        packet.post();
         QDateTime xgsj;
         QString bh;
         QString reStr;
-        EXPECT_TRUE(dm->dmMbJr(QStringLiteral("XsdMb"), name, xgsj, bh, reStr, 8, Variant::fromBytes(ds::writeCborPacket(packet))))
+        EXPECT_TRUE(dm->dmMbJr(QStringLiteral("XsdMb"), name, xgsj, bh, reStr, 8, MuBanPacket(file)))
             << reStr.toStdString();
         return bh;
     }
@@ -137,7 +132,7 @@ protected:
         job.MuBanLeiXin = QString::fromUtf8(kind.MuBanLeiXin);
         job.DjDyQx = kind.Qx.DaYin;
         job.ZbSql = DanJuDaYinSql(header, QString::fromUtf8(kind.ZSt), Lsh);
-        job.CbSql = DanJuDaYinSql(lines, QString::fromUtf8(kind.CSt), Lsh);
+        job.CbSql = DanJuMingXiDaYinSql(lines, QString::fromUtf8(kind.CSt), Lsh);
         job.DanJuDaYinClass = QString::fromUtf8(kind.PrintClass);
         return job;
     }

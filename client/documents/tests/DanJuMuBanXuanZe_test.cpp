@@ -5,10 +5,10 @@
 #include "client/basedata/tests/ProgramSessionFixture.h"
 #include "client/core/TemplateCache.h"
 #include "client/core/tests/DialogScript.h"
+#include "client/documents/DaYinBase.h"
 #include "client/documents/DanJuMuBanXuanZe.h"
 #include "client/documents/tests/PrintTestSupport.h"
 #include "common/IniHelpers.h"
-#include "platform/dataset/CborPacket.h"
 #include "platform/grid/DataGrid.h"
 
 #include <QComboBox>
@@ -78,15 +78,10 @@ protected:
     // A template stored on the server as another client would store it; the key.
     QString addOnServer(const QString& name, const QString& file, const QString& kind = Kind)
     {
-        ds::DataSet packet;
-        packet.setFields({printtest::field("mb", ds::FieldType::Binary)});
-        packet.append();
-        packet.setValue("mb", bytesOf(file));
-        packet.post();
         QDateTime xgsj;
         QString bh;
         QString reStr;
-        EXPECT_TRUE(dm->dmMbJr(kind, name, xgsj, bh, reStr, 8, Variant::fromBytes(ds::writeCborPacket(packet))))
+        EXPECT_TRUE(dm->dmMbJr(kind, name, xgsj, bh, reStr, 8, MuBanPacket(bytesOf(file))))
             << reStr.toStdString();
         return bh;
     }
