@@ -26,6 +26,11 @@ QString DanJuDaYinSql(const TCols_qv& cols, const QString& view, const QString& 
     return cols.GetSql() + QStringLiteral(" from ") + view + QStringLiteral(" where lsh = ") + QuotedStr(Lsh);
 }
 
+QString DanJuMingXiDaYinSql(const TCols_qv& cols, const QString& view, const QString& Lsh)
+{
+    return DanJuDaYinSql(cols, view, Lsh) + QStringLiteral(" order by xh");
+}
+
 bool DanJuDaYinByJob(const TDanJuDaYinJob& job)
 {
     const TDanJuDaYinHooks& hooks = DanJuDaYinHooks();

@@ -64,5 +64,9 @@ struct TDanJuDaYinJob {
 // = " + the quoted serial; no sort clause.
 QString DanJuDaYinSql(const TCols_qv& cols, const QString& view, const QString& Lsh);
 
+// The same for a document's lines, in their line order xh, so that they print as they were
+// entered also after a modify rewrote them.
+QString DanJuMingXiDaYinSql(const TCols_qv& cols, const QString& view, const QString& Lsh);
+
 // Runs the five steps; true once the document has been previewed or printed.
 bool DanJuDaYinByJob(const TDanJuDaYinJob& job);

@@ -171,7 +171,7 @@ void TFrmDanJuGuanLiBase::btn9Click()
     job.DjDyQx = DjDyQx;
     job.ZbSql = headerRowSql(lsh);
     if (!CSt.isEmpty())
-        job.CbSql = DanJuDaYinSql(Cbzd, CSt, lsh);
+        job.CbSql = DanJuMingXiDaYinSql(Cbzd, CSt, lsh);
     job.DanJuDaYinClass = DanJuDaYinClass;
     DanJuDaYinByJob(job);
 }

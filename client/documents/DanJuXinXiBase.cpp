@@ -464,7 +464,7 @@ bool TFrmDanJuXinXiBase::DanJuDaYin(const QString&)
     job.DjDyQx = DjDyQx;
     job.ZbSql = DanJuDaYinSql(Zbzd, zStName, fLSH);
     if (!cStName.isEmpty())
-        job.CbSql = DanJuDaYinSql(Cbzd, cStName, fLSH);
+        job.CbSql = DanJuMingXiDaYinSql(Cbzd, cStName, fLSH);
     job.DanJuDaYinClass = DanJuDaYinClass;
     return DanJuDaYinByJob(job);
 }
