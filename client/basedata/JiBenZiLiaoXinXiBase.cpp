@@ -11,6 +11,7 @@
 #include "common/IniHelpers.h"
 #include "common/PermissionNames.h"
 #include "common/TextHelpers.h"
+#include "common/TimeKeys.h"
 #include "platform/dataset/XmlPacket.h"
 #include "platform/ui/MessagePresenter.h"
 
@@ -327,6 +328,61 @@ bool TFrmJiBenZiLiaoXinXiBase::ReadRecord(const QString& procedure)
     }
     ClientDataSet1.first();
     return true;
+}
+
+bool TFrmJiBenZiLiaoXinXiBase::FillFromRecord(const QString& procedure, const std::function<void()>& copy)
+{
+    if (!ReadRecord(procedure))
+        return false;
+    try {
+        copy();
+    } catch (const std::exception& e) {
+        ShowReadError(e);
+        return false;
+    }
+    return true;
+}
+
+void TFrmJiBenZiLiaoXinXiBase::SetTexts(std::initializer_list<std::pair<QLineEdit*, const char*>> edits)
+{
+    for (const auto& [edit, field] : edits)
+        edit->setText(FieldText(field));
+}
+
+bool TFrmJiBenZiLiaoXinXiBase::TrimAndRequire(const QLineEdit* required, const QString& emptyText, QWidget* next)
+{
+    TrimAllTexts(this);
+    if (required->text().isEmpty()) {
+        ShowInfoBox(emptyText);
+        return false;
+    }
+    next->setFocus();
+    return true;
+}
+
+void TFrmJiBenZiLiaoXinXiBase::SetRecordSaveSql(Variant& ExeSql, const QString& insertHead,
+                                                const QList<TSaveValue>& values)
+{
+    if (IsAddMode()) {
+        IDValue = NewTimeKey17();
+        QStringList sql{QuotedStr(IDValue)};
+        for (const TSaveValue& value : values)
+            sql << value.sql;
+        ExeSql[0] = insertHead + sql.join(QLatin1Char(',')) + QLatin1Char(')');
+    } else if (DanJuXianShiFangShi == XianShiFangShi::Modify) {
+        QStringList sets;
+        for (const TSaveValue& value : values)
+            sets << value.column + QStringLiteral(" = ") + value.sql;
+        ExeSql[0] = QStringLiteral("update ") + ZlTb + QStringLiteral(" set   ") + sets.join(QStringLiteral(", "))
+            + QStringLiteral(" where id = ") + QuotedStr(IDValue);
+    } else {
+        ShowInfoBox(QStringLiteral("传入参数错误，无法获得sql！"));
+    }
+}
+
+QString TFrmJiBenZiLiaoXinXiBase::SavedRowSql() const
+{
+    return Lbzd.GetSql() + QStringLiteral(" from ") + ZlSt + QStringLiteral(" where id = ") + QuotedStr(IDValue);
 }
 
 QString TFrmJiBenZiLiaoXinXiBase::LbbhSql() const

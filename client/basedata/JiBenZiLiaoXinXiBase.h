@@ -15,11 +15,15 @@
 #include "platform/base/Variant.h"
 #include "platform/dataset/DataSet.h"
 
+#include <QList>
 #include <QString>
 #include <QTimer>
 
 #include <cstdint>
 #include <exception>
+#include <functional>
+#include <initializer_list>
+#include <utility>
 
 class QCheckBox;
 class QFrame;
@@ -122,6 +126,28 @@ protected:
     // Reads "select * from <procedure>('IDValue','(所有)')" into ClientDataSet1; false, with
     // the user told, unless exactly one row came back.
     bool ReadRecord(const QString& procedure);
+    // The read of FillCtrls: ReadRecord(procedure), then `copy` puts the record into the
+    // controls; a copy that fails shows the read error. False closes the form.
+    bool FillFromRecord(const QString& procedure, const std::function<void()>& copy);
+    // Puts text fields of the record read into their edits.
+    void SetTexts(std::initializer_list<std::pair<QLineEdit*, const char*>> edits);
+    // The check of BeforeSaveCheck: every text trimmed, then `required` must not be empty
+    // (else `emptyText` is shown and the result is false); the focus then goes to `next`.
+    bool TrimAndRequire(const QLineEdit* required, const QString& emptyText, QWidget* next);
+
+    // One column of the saved record with its SQL value.
+    struct TSaveValue {
+        QString column;
+        QString sql;
+    };
+    // The statement of SetSaveSql in the current mode. Modes 2 and 3 make the new IDValue:
+    // insertHead + the quoted IDValue and the values, comma-separated, + ")". Mode 4:
+    // "update " + ZlTb + " set   " + each "column = value", joined with ", ", + " where id = "
+    // + the quoted IDValue. Any other mode is told and leaves ExeSql as it was.
+    void SetRecordSaveSql(Variant& ExeSql, const QString& insertHead, const QList<TSaveValue>& values);
+    // The select of SetCmdSql: the kind's columns of the saved row of ZlSt.
+    QString SavedRowSql() const;
+
     // The category key as an SQL value: null when there is none.
     QString LbbhSql() const;
     // A quoted SQL literal of the edit's text.

@@ -1,11 +1,7 @@
 #include "client/basedata/SangPinZiLiaoXinXi.h"
 
 #include "client/core/ClientGlobals.h"
-#include "common/DlgBox.h"
-#include "common/FormSweeps.h"
 #include "common/NumberText.h"
-#include "common/TextHelpers.h"
-#include "common/TimeKeys.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -75,61 +71,35 @@ void TFrmSangPinZiLiaoXinXi::FormShow()
 
 bool TFrmSangPinZiLiaoXinXi::FillCtrls()
 {
-    if (!ReadRecord(QStringLiteral("fun_spxq")))
-        return false;
-    try {
-        EdtJianMa->setText(FieldText("jm"));
-        edtSpmc->setText(FieldText("spmc"));
-        edtXhgg->setText(FieldText("xhgg"));
-        EdtDanWei->setText(FieldText("dw"));
+    return FillFromRecord(QStringLiteral("fun_spxq"), [this] {
+        SetTexts({{EdtJianMa, "jm"}, {edtSpmc, "spmc"}, {edtXhgg, "xhgg"}, {EdtDanWei, "dw"}, {edtBz, "bz"},
+                  {EdtLbPath, "lbpath"}, {edtLbbh, "lbbh"}});
         EdtJinJia->setText(PriceText(ClientDataSet1.fieldByName(QStringLiteral("jj")).asCurrency()));
         EdtSouJia->setText(PriceText(ClientDataSet1.fieldByName(QStringLiteral("sj")).asCurrency()));
-        edtBz->setText(FieldText("bz"));
-        EdtLbPath->setText(FieldText("lbpath"));
-        edtLbbh->setText(FieldText("lbbh"));
-    } catch (const std::exception& e) {
-        ShowReadError(e);
-        return false;
-    }
-    return true;
+    });
 }
 
 bool TFrmSangPinZiLiaoXinXi::BeforeSaveCheck()
 {
-    TrimAllTexts(this);
-    if (edtSpmc->text().isEmpty()) {
-        ShowInfoBox(QStringLiteral("商品名称不能为空！"));
-        return false;
-    }
-    EdtJianMa->setFocus();
-    return true;
+    return TrimAndRequire(edtSpmc, QStringLiteral("商品名称不能为空！"), EdtJianMa);
 }
 
 void TFrmSangPinZiLiaoXinXi::SetSaveSql(Variant& ExeSql)
 {
-    const QString jj = SqlNumber(PriceOf(EdtJinJia), XtszInfo.DanJiaXiaoSu);
-    const QString sj = SqlNumber(PriceOf(EdtSouJia), XtszInfo.DanJiaXiaoSu);
-    if (IsAddMode()) {
-        IDValue = NewTimeKey17();
-        ExeSql[0] = QStringLiteral("insert into spzl(Id, spmc, xhgg, dw, jj, sj, bz, lbbh, jm) values (")
-            + QStringList{QuotedStr(IDValue), TextSql(edtSpmc), TextSql(edtXhgg), TextSql(EdtDanWei), jj, sj,
-                          TextSql(edtBz), LbbhSql(), TextSql(EdtJianMa)}
-                  .join(QLatin1Char(','))
-            + QLatin1Char(')');
-    } else if (DanJuXianShiFangShi == XianShiFangShi::Modify) {
-        ExeSql[0] = QStringLiteral("update spzl set   spmc = ") + TextSql(edtSpmc) + QStringLiteral(", xhgg = ")
-            + TextSql(edtXhgg) + QStringLiteral(", dw = ") + TextSql(EdtDanWei) + QStringLiteral(", jj = ") + jj
-            + QStringLiteral(", sj = ") + sj + QStringLiteral(", bz = ") + TextSql(edtBz)
-            + QStringLiteral(", lbbh = ") + LbbhSql() + QStringLiteral(", jm = ") + TextSql(EdtJianMa)
-            + QStringLiteral(" where id = ") + QuotedStr(IDValue);
-    } else {
-        ShowInfoBox(QStringLiteral("传入参数错误，无法获得sql！"));
-    }
+    SetRecordSaveSql(ExeSql, QStringLiteral("insert into spzl(Id, spmc, xhgg, dw, jj, sj, bz, lbbh, jm) values ("),
+                     {{QStringLiteral("spmc"), TextSql(edtSpmc)},
+                      {QStringLiteral("xhgg"), TextSql(edtXhgg)},
+                      {QStringLiteral("dw"), TextSql(EdtDanWei)},
+                      {QStringLiteral("jj"), SqlNumber(PriceOf(EdtJinJia), XtszInfo.DanJiaXiaoSu)},
+                      {QStringLiteral("sj"), SqlNumber(PriceOf(EdtSouJia), XtszInfo.DanJiaXiaoSu)},
+                      {QStringLiteral("bz"), TextSql(edtBz)},
+                      {QStringLiteral("lbbh"), LbbhSql()},
+                      {QStringLiteral("jm"), TextSql(EdtJianMa)}});
 }
 
 void TFrmSangPinZiLiaoXinXi::SetCmdSql(Variant& OpenSql)
 {
-    OpenSql[0] = Lbzd.GetSql() + QStringLiteral(" from spzl where id = ") + QuotedStr(IDValue);
+    OpenSql[0] = SavedRowSql();
 }
 
 void TFrmSangPinZiLiaoXinXi::EdtJinJiaExit()

@@ -1,10 +1,6 @@
 #include "client/basedata/WangLaiDanWeiXinXi.h"
 
 #include "client/core/ClientGlobals.h"
-#include "common/DlgBox.h"
-#include "common/FormSweeps.h"
-#include "common/TextHelpers.h"
-#include "common/TimeKeys.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -59,64 +55,37 @@ void TFrmWangLaiDanWeiXinXi::FormShow()
 
 bool TFrmWangLaiDanWeiXinXi::FillCtrls()
 {
-    if (!ReadRecord(QStringLiteral("fun_wldwxq")))
-        return false;
-    try {
-        edtDwmc->setText(FieldText("dwmc"));
-        edtKhh->setText(FieldText("khh"));
-        edtZh->setText(FieldText("zh"));
-        edtSh->setText(FieldText("sh"));
-        edtLxr->setText(FieldText("lxr"));
-        edtLxdh->setText(FieldText("lxdh"));
-        EdtCz->setText(FieldText("cz"));
-        edtLxdz->setText(FieldText("lxdz"));
-        EdtDzyx->setText(FieldText("dzyx"));
-        edtBz->setText(FieldText("bz"));
-        EdtJianMa->setText(FieldText("jm"));
-        EdtLbPath->setText(FieldText("lbpath"));
-        edtLbbh->setText(FieldText("lbbh"));
-    } catch (const std::exception& e) {
-        ShowReadError(e);
-        return false;
-    }
-    return true;
+    return FillFromRecord(QStringLiteral("fun_wldwxq"), [this] {
+        SetTexts({{edtDwmc, "dwmc"}, {edtKhh, "khh"}, {edtZh, "zh"}, {edtSh, "sh"}, {edtLxr, "lxr"},
+                  {edtLxdh, "lxdh"}, {EdtCz, "cz"}, {edtLxdz, "lxdz"}, {EdtDzyx, "dzyx"}, {edtBz, "bz"},
+                  {EdtJianMa, "jm"}, {EdtLbPath, "lbpath"}, {edtLbbh, "lbbh"}});
+    });
 }
 
 bool TFrmWangLaiDanWeiXinXi::BeforeSaveCheck()
 {
-    TrimAllTexts(this);
-    if (edtDwmc->text().isEmpty()) {
-        ShowInfoBox(QStringLiteral("单位名称不能为空！"));
-        return false;
-    }
-    EdtJianMa->setFocus();
-    return true;
+    return TrimAndRequire(edtDwmc, QStringLiteral("单位名称不能为空！"), EdtJianMa);
 }
 
 void TFrmWangLaiDanWeiXinXi::SetSaveSql(Variant& ExeSql)
 {
-    if (IsAddMode()) {
-        IDValue = NewTimeKey17();
-        ExeSql[0] = QStringLiteral("insert into wldwzl(id, dwmc, khh, zh, sh, lxr,lxdh, cz, lxdz, dzyx, bz, lbbh, jm) values (")
-            + QStringList{QuotedStr(IDValue), TextSql(edtDwmc), TextSql(edtKhh), TextSql(edtZh), TextSql(edtSh),
-                          TextSql(edtLxr), TextSql(edtLxdh), TextSql(EdtCz), TextSql(edtLxdz), TextSql(EdtDzyx),
-                          TextSql(edtBz), LbbhSql(), TextSql(EdtJianMa)}
-                  .join(QLatin1Char(','))
-            + QLatin1Char(')');
-    } else if (DanJuXianShiFangShi == XianShiFangShi::Modify) {
-        ExeSql[0] = QStringLiteral("update wldwzl set   dwmc = ") + TextSql(edtDwmc) + QStringLiteral(", khh = ")
-            + TextSql(edtKhh) + QStringLiteral(", zh = ") + TextSql(edtZh) + QStringLiteral(", sh = ")
-            + TextSql(edtSh) + QStringLiteral(", lxr = ") + TextSql(edtLxr) + QStringLiteral(", lxdh = ")
-            + TextSql(edtLxdh) + QStringLiteral(", cz = ") + TextSql(EdtCz) + QStringLiteral(", lxdz = ")
-            + TextSql(edtLxdz) + QStringLiteral(", dzyx = ") + TextSql(EdtDzyx) + QStringLiteral(", bz = ")
-            + TextSql(edtBz) + QStringLiteral(", lbbh = ") + LbbhSql() + QStringLiteral(", jm = ")
-            + TextSql(EdtJianMa) + QStringLiteral(" where id = ") + QuotedStr(IDValue);
-    } else {
-        ShowInfoBox(QStringLiteral("传入参数错误，无法获得sql！"));
-    }
+    SetRecordSaveSql(
+        ExeSql, QStringLiteral("insert into wldwzl(id, dwmc, khh, zh, sh, lxr,lxdh, cz, lxdz, dzyx, bz, lbbh, jm) values ("),
+        {{QStringLiteral("dwmc"), TextSql(edtDwmc)},
+         {QStringLiteral("khh"), TextSql(edtKhh)},
+         {QStringLiteral("zh"), TextSql(edtZh)},
+         {QStringLiteral("sh"), TextSql(edtSh)},
+         {QStringLiteral("lxr"), TextSql(edtLxr)},
+         {QStringLiteral("lxdh"), TextSql(edtLxdh)},
+         {QStringLiteral("cz"), TextSql(EdtCz)},
+         {QStringLiteral("lxdz"), TextSql(edtLxdz)},
+         {QStringLiteral("dzyx"), TextSql(EdtDzyx)},
+         {QStringLiteral("bz"), TextSql(edtBz)},
+         {QStringLiteral("lbbh"), LbbhSql()},
+         {QStringLiteral("jm"), TextSql(EdtJianMa)}});
 }
 
 void TFrmWangLaiDanWeiXinXi::SetCmdSql(Variant& OpenSql)
 {
-    OpenSql[0] = Lbzd.GetSql() + QStringLiteral(" from ") + ZlSt + QStringLiteral(" where id = ") + QuotedStr(IDValue);
+    OpenSql[0] = SavedRowSql();
 }

@@ -1,10 +1,7 @@
 #include "client/basedata/YuanGonZiLiaoXinXi.h"
 
 #include "client/core/ClientGlobals.h"
-#include "common/DlgBox.h"
-#include "common/FormSweeps.h"
 #include "common/TextHelpers.h"
-#include "common/TimeKeys.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -90,64 +87,40 @@ void TFrmYuanGonZiLiaoXinXi::FormShow()
 
 bool TFrmYuanGonZiLiaoXinXi::FillCtrls()
 {
-    if (!ReadRecord(QStringLiteral("fun_ygxxxq")))
-        return false;
-    try {
-        EdtYgxm->setText(FieldText("ygxm"));
+    return FillFromRecord(QStringLiteral("fun_ygxxxq"), [this] {
+        SetTexts({{EdtYgxm, "ygxm"}, {edtSfzh, "sfzh"}, {EdtSjhm, "sjhm"}, {EdtDzyj, "dzyj"}, {edtBz, "bz"},
+                  {EdtJianMa, "jm"}, {EdtLbPath, "lbpath"}, {edtLbbh, "lbbh"}});
         const int sex = cbbXb->findText(FieldText("xb"));
         cbbXb->setCurrentIndex(sex >= 0 ? sex : 0);
         dtp1->setDate(ClientDataSet1.fieldByName(QStringLiteral("csrq")).asDate());
         dtp2->setDate(ClientDataSet1.fieldByName(QStringLiteral("rqrq")).asDate());
-        edtSfzh->setText(FieldText("sfzh"));
-        EdtSjhm->setText(FieldText("sjhm"));
-        EdtDzyj->setText(FieldText("dzyj"));
-        edtBz->setText(FieldText("bz"));
-        EdtJianMa->setText(FieldText("jm"));
-        EdtLbPath->setText(FieldText("lbpath"));
-        edtLbbh->setText(FieldText("lbbh"));
-    } catch (const std::exception& e) {
-        ShowReadError(e);
-        return false;
-    }
-    return true;
+    });
 }
 
 bool TFrmYuanGonZiLiaoXinXi::BeforeSaveCheck()
 {
-    TrimAllTexts(this);
-    if (EdtYgxm->text().isEmpty()) {
-        ShowInfoBox(QStringLiteral("员工姓名不能为空！"));
-        return false;
-    }
-    EdtJianMa->setFocus();
-    return true;
+    return TrimAndRequire(EdtYgxm, QStringLiteral("员工姓名不能为空！"), EdtJianMa);
 }
 
 void TFrmYuanGonZiLiaoXinXi::SetSaveSql(Variant& ExeSql)
 {
-    if (IsAddMode()) {
-        IDValue = NewTimeKey17();
-        ExeSql[0] = QStringLiteral("insert into ygzl(Id, ygxm, xb, csrq, rqrq, sfzh, sjhm, dzyj, bz, lbbh, jm) values (")
-            + QStringList{QuotedStr(IDValue), TextSql(EdtYgxm), QuotedStr(cbbXb->currentText()), DateSql(dtp1),
-                          DateSql(dtp2), TextSql(edtSfzh), TextSql(EdtSjhm), TextSql(EdtDzyj), TextSql(edtBz),
-                          LbbhSql(), TextSql(EdtJianMa)}
-                  .join(QLatin1Char(','))
-            + QLatin1Char(')');
-    } else if (DanJuXianShiFangShi == XianShiFangShi::Modify) {
-        ExeSql[0] = QStringLiteral("update ygzl set   ygxm = ") + TextSql(EdtYgxm) + QStringLiteral(", xb = ")
-            + QuotedStr(cbbXb->currentText()) + QStringLiteral(", csrq = ") + DateSql(dtp1)
-            + QStringLiteral(", rqrq = ") + DateSql(dtp2) + QStringLiteral(", sfzh = ") + TextSql(edtSfzh)
-            + QStringLiteral(", sjhm = ") + TextSql(EdtSjhm) + QStringLiteral(", dzyj = ") + TextSql(EdtDzyj)
-            + QStringLiteral(", bz = ") + TextSql(edtBz) + QStringLiteral(", lbbh = ") + LbbhSql()
-            + QStringLiteral(", jm = ") + TextSql(EdtJianMa) + QStringLiteral(" where id = ") + QuotedStr(IDValue);
-    } else {
-        ShowInfoBox(QStringLiteral("传入参数错误，无法获得sql！"));
-    }
+    SetRecordSaveSql(ExeSql,
+                     QStringLiteral("insert into ygzl(Id, ygxm, xb, csrq, rqrq, sfzh, sjhm, dzyj, bz, lbbh, jm) values ("),
+                     {{QStringLiteral("ygxm"), TextSql(EdtYgxm)},
+                      {QStringLiteral("xb"), QuotedStr(cbbXb->currentText())},
+                      {QStringLiteral("csrq"), DateSql(dtp1)},
+                      {QStringLiteral("rqrq"), DateSql(dtp2)},
+                      {QStringLiteral("sfzh"), TextSql(edtSfzh)},
+                      {QStringLiteral("sjhm"), TextSql(EdtSjhm)},
+                      {QStringLiteral("dzyj"), TextSql(EdtDzyj)},
+                      {QStringLiteral("bz"), TextSql(edtBz)},
+                      {QStringLiteral("lbbh"), LbbhSql()},
+                      {QStringLiteral("jm"), TextSql(EdtJianMa)}});
 }
 
 void TFrmYuanGonZiLiaoXinXi::SetCmdSql(Variant& OpenSql)
 {
-    OpenSql[0] = Lbzd.GetSql() + QStringLiteral(" from ygzl where id = ") + QuotedStr(IDValue);
+    OpenSql[0] = SavedRowSql();
 }
 
 bool TFrmYuanGonZiLiaoXinXi::SaveToDb()

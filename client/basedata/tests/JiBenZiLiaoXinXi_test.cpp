@@ -300,6 +300,51 @@ TEST_F(EntryFormTest, APartnerNameWithAQuoteIsSavedAsTyped)
               (std::vector<Row>{{Text("O'Brien's"), Text("x', lbbh = 'A1"), Null}}));
 }
 
+// The statements as the server receives them: every column of the kind in its place, texts
+// quoted, prices at the price decimals, an empty category as null, the new key first.
+TEST_F(EntryFormTest, TheSaveStatementsNameEveryColumnOfTheKind)
+{
+    ProgramSession.XtszInfo.DanJiaXiaoSu = 2;
+    const auto statement = [](TFrmJiBenZiLiaoXinXiBase& form, uint8_t mode,
+                              std::initializer_list<std::pair<const char*, const char*>> texts) {
+        form.ChuShiZhi();
+        form.DanJuXianShiFangShi = mode;
+        form.IDValue = QStringLiteral("K'1");
+        for (const auto& [name, text] : texts)
+            form.findChild<QLineEdit*>(QString::fromLatin1(name))->setText(QString::fromUtf8(text));
+        Variant sql = Variant::array(1);
+        form.SetSaveSql(sql);
+        return sql.at(0).toString();
+    };
+
+    TFrmSangPinZiLiaoXinXi goods;
+    EXPECT_EQ(statement(goods, XianShiFangShi::Modify,
+                        {{"edtSpmc", "螺丝'钉"}, {"EdtJinJia", "1.5"}, {"EdtSouJia", "abc"}, {"edtLbbh", "B1"}}),
+              QStringLiteral("update spzl set   spmc = '螺丝''钉', xhgg = '', dw = '', jj = 1.50, sj = 0.00, bz = '', "
+                             "lbbh = 'B1', jm = '' where id = 'K''1'"));
+    const QString insert = statement(goods, XianShiFangShi::CopyAdd, {{"edtLbbh", ""}});
+    EXPECT_EQ(goods.IDValue.size(), 17);
+    EXPECT_EQ(insert, QStringLiteral("insert into spzl(Id, spmc, xhgg, dw, jj, sj, bz, lbbh, jm) values ('")
+                          + goods.IDValue + QStringLiteral("','螺丝''钉','','',1.50,0.00,'',null,'')"));
+
+    TFrmWangLaiDanWeiXinXi partner;
+    EXPECT_EQ(statement(partner, XianShiFangShi::Modify, {{"edtDwmc", "东方"}, {"EdtCz", "88"}, {"EdtJianMa", "df"}}),
+              QStringLiteral("update wldwzl set   dwmc = '东方', khh = '', zh = '', sh = '', lxr = '', lxdh = '', "
+                             "cz = '88', lxdz = '', dzyx = '', bz = '', lbbh = null, jm = 'df' where id = 'K''1'"));
+    EXPECT_TRUE(statement(partner, XianShiFangShi::Add, {})
+                    .startsWith(QStringLiteral("insert into wldwzl(id, dwmc, khh, zh, sh, lxr,lxdh, cz, lxdz, dzyx, "
+                                               "bz, lbbh, jm) values ('")));
+
+    TFrmYuanGonZiLiaoXinXi employee;
+    EXPECT_EQ(statement(employee, XianShiFangShi::Modify, {{"EdtYgxm", "张三"}, {"edtBz", "x"}}),
+              QStringLiteral("update ygzl set   ygxm = '张三', xb = '男', csrq = '2010-1-7', rqrq = '2010-1-7', "
+                             "sfzh = '', sjhm = '', dzyj = '', bz = 'x', lbbh = null, jm = '' where id = 'K''1'"));
+
+    // A mode that saves nothing is told and leaves the statement empty.
+    EXPECT_EQ(statement(employee, XianShiFangShi::View, {}), QString());
+    EXPECT_EQ(boxes(), QStringList{QStringLiteral("友情提示：|传入参数错误，无法获得sql！")});
+}
+
 TEST_F(EntryFormTest, EmployeesKeepTheirDatesAndAnUnknownSexShowsTheFirstItem)
 {
     auto form = open<TFrmYuanGonZiLiaoXinXi>(XianShiFangShi::Modify, QStringLiteral("E3"));
