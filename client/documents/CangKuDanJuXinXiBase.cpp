@@ -2,17 +2,16 @@
 
 #include "client/core/ClientGlobals.h"
 #include "client/core/Dm1.h"
+#include "client/documents/CangKuDanJuTou.h"
 #include "client/documents/SangPinShiShiTiShi.h"
 #include "client/documents/WangLaiDanWeiShiShiTiShi.h"
 #include "common/DlgBox.h"
-#include "common/ErrorLog.h"
 #include "common/FormSweeps.h"
 #include "common/IniHelpers.h"
 #include "common/MyStringGrid2.h"
 #include "common/TextHelpers.h"
 
 #include <QDateEdit>
-#include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -35,21 +34,6 @@ constexpr std::array<TCangKuKind, 3> Kinds = {{
 const QString RowCountKey = QStringLiteral("StrGrd1RowCount");
 const QString PlaceholderLsh = QStringLiteral("||L|S|H||");
 const QString PlaceholderDjbh = QStringLiteral("||D|J|B|H||");
-constexpr qint64 SettingsWriteFailedCode = 201103291620;
-
-QLabel* label(const QString& text, const char* name, QWidget* parent)
-{
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(QString::fromLatin1(name));
-    return l;
-}
-
-QLineEdit* lineEdit(const char* name, QWidget* parent)
-{
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(QString::fromLatin1(name));
-    return edit;
-}
 
 bool isEnter(const QKeyEvent* key)
 {
@@ -67,57 +51,24 @@ const TCangKuKind& CangKuKind(TDanJuKind kind)
     return Kinds[0];
 }
 
-TFrmCangKuDanJuXinXiBase::TFrmCangKuDanJuXinXiBase(QWidget* owner) : TFrmDanJuXinXiBase(owner)
+TFrmCangKuDanJuXinXiBase::TFrmCangKuDanJuXinXiBase(QWidget* owner) : TFrmDanJuXinXiBase(owner), TCangKuDanJuTou(pnl3)
 {
     setObjectName(QStringLiteral("FrmCangKuDanJuXinXiBase"));
     setWindowTitle(QStringLiteral("仓库单据信息基础窗口"));
     m_kind = &CangKuKind(K::SangPinCuKuDan);
 
-    EdtDjbh = lineEdit("EdtDjbh", pnl3);
-    EdtDjbh->setMaxLength(21);
-    DtpYeWuRiQi = new QDateEdit(pnl3);
-    DtpYeWuRiQi->setObjectName(QStringLiteral("DtpYeWuRiQi"));
-    DtpYeWuRiQi->setCalendarPopup(true);
-    DtpYeWuRiQi->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
-    EdtJinSouRen = lineEdit("EdtJinSouRen", pnl3);
-    EdtJinSouRen->setMaxLength(20);
-    SetTag(EdtJinSouRen, OwnEnterTag);
-    EdtJinSouRenID = lineEdit("EdtJinSouRenID", pnl3);
-    EdtJinSouRenID->hide();
-    btn5 = new QToolButton(pnl3);
-    btn5->setObjectName(QStringLiteral("btn5"));
-    btn5->setText(QStringLiteral(">>"));
-    btn5->setFocusPolicy(Qt::NoFocus);
-    lbl2 = label(QStringLiteral("说明"), "lbl2", pnl3);
-    EdtShuoMin = lineEdit("EdtShuoMin", pnl3);
-    lbl14 = label(QStringLiteral("备        注"), "lbl14", pnl3);
-    EdtBeiZu = lineEdit("EdtBeiZu", pnl3);
-    lbl5 = label(QStringLiteral("单据影响"), "lbl5", pnl3);
+    lbl2 = new QLabel(QStringLiteral("说明"), pnl3);
+    lbl2->setObjectName(QStringLiteral("lbl2"));
+    EdtShuoMin = new QLineEdit(pnl3);
+    EdtShuoMin->setObjectName(QStringLiteral("EdtShuoMin"));
+    AddRow(lbl2, EdtShuoMin);
+    AddRow(lbl14, EdtBeiZu);
+    lbl5 = new QLabel(QStringLiteral("单据影响"), pnl3);
+    lbl5->setObjectName(QStringLiteral("lbl5"));
     lbl5->setStyleSheet(QStringLiteral("color: blue;"));
 
     SpBiaoGe = new TCangKuSangPinBiaoGe(*this, Cbzd, {"StrGrd1", "btn10", "btn9", "btn8", "pm1", "N1", "N2"}, pnl3);
     StrGrd1 = SpBiaoGe->StrGrd;
-
-    auto* handler = new QHBoxLayout;
-    handler->setSpacing(2);
-    handler->addWidget(EdtJinSouRen, 1);
-    handler->addWidget(btn5);
-    auto* header = new QGridLayout;
-    header->setHorizontalSpacing(8);
-    header->addWidget(label(QStringLiteral("单据编号"), "lbl3", pnl3), 0, 0);
-    header->addWidget(EdtDjbh, 0, 1);
-    header->addWidget(label(QStringLiteral("业务日期"), "lbl4", pnl3), 0, 2);
-    header->addWidget(DtpYeWuRiQi, 0, 3);
-    header->addWidget(label(QStringLiteral("经  手  人"), "lbl6", pnl3), 0, 4);
-    header->addLayout(handler, 0, 5);
-    header->addWidget(lbl2, 1, 0);
-    header->addWidget(EdtShuoMin, 1, 1, 1, 5);
-    header->addWidget(lbl14, 2, 0);
-    header->addWidget(EdtBeiZu, 2, 1, 1, 5);
-    header->setColumnStretch(1, 1);
-    header->setColumnStretch(3, 1);
-    header->setColumnStretch(5, 1);
-
     auto* gridTop = new QHBoxLayout;
     gridTop->addWidget(SpBiaoGe->Panel);
     gridTop->addStretch();
@@ -125,7 +76,7 @@ TFrmCangKuDanJuXinXiBase::TFrmCangKuDanJuXinXiBase(QWidget* owner) : TFrmDanJuXi
 
     auto* layout = new QVBoxLayout(pnl3);
     layout->setContentsMargins(12, 10, 12, 6);
-    layout->addLayout(header);
+    layout->addLayout(TouLayout);
     layout->addSpacing(6);
     layout->addLayout(gridTop);
     layout->addWidget(StrGrd1, 1);
@@ -163,8 +114,7 @@ QString TFrmCangKuDanJuXinXiBase::sysField() const
 
 void TFrmCangKuDanJuXinXiBase::setHandlerToCurrentUser()
 {
-    EdtJinSouRen->setText(CurrentUser.Name);
-    EdtJinSouRenID->setText(CurrentUser.ID);
+    SetJinSouRen(CurrentUser.Name, CurrentUser.ID);
 }
 
 // ---- preparing, loading ----
@@ -184,13 +134,8 @@ bool TFrmCangKuDanJuXinXiBase::FillCtrls()
     ds::DataSet lines;
     if (!CangKuDuRu(CangKuDuRuSql(Zbzd, zStName, Cbzd, cStName, fLSH, fDjbh), ClientDataSet1, lines))
         return false;
-    const auto text = [this](const char* field) { return ClientDataSet1.fieldByName(QString::fromLatin1(field)).asString(); };
-    EdtDjbh->setText(text("djbh"));
-    EdtShuoMin->setText(text(m_kind->ShuoMinZd));
-    DtpYeWuRiQi->setDate(ClientDataSet1.fieldByName(QStringLiteral("ywrq")).asDate());
-    EdtJinSouRen->setText(text("jsr"));
-    EdtJinSouRenID->setText(text("jsrID"));
-    EdtBeiZu->setText(text("bz"));
+    TianChong(ClientDataSet1);
+    EdtShuoMin->setText(ClientDataSet1.fieldByName(QString::fromLatin1(m_kind->ShuoMinZd)).asString());
     SpBiaoGe->GrowFor(lines.recordCount());
     SpBiaoGe->FillLines(lines);
     return true;
@@ -203,17 +148,8 @@ bool TFrmCangKuDanJuXinXiBase::BeforeSaveCheck()
     TrimAllTexts(this);
     SpBiaoGe->CommitEditor();
     SpBiaoGe->JiSuanJinE();
-    EdtDjbh->setText(EdtDjbh->text().remove(QLatin1Char(' ')));
     StrGrd1->TrimContent();
-    if (EdtDjbh->text().isEmpty()) {
-        ShowInfoBox(QStringLiteral("单据编号不能为空！"));
-        return false;
-    }
-    if (EdtJinSouRen->text().isEmpty()) {
-        ShowInfoBox(QStringLiteral("经手人不能为空！"));
-        return false;
-    }
-    return JianCaJinSouRen(EdtJinSouRen, EdtJinSouRenID) && JianCaSangPin(StrGrd1, SpIds);
+    return JianCaBianHaoJinSouRen() && JianCaJinSouRen(EdtJinSouRen, EdtJinSouRenID) && JianCaSangPin(StrGrd1, SpIds);
 }
 
 Variant TFrmCangKuDanJuXinXiBase::SetSaveSql()
@@ -261,8 +197,7 @@ Variant TFrmCangKuDanJuXinXiBase::SetSaveSql()
 
 Variant TFrmCangKuDanJuXinXiBase::SetCmdSql()
 {
-    return Variant::arrayOf({Zbzd.GetSql() + QStringLiteral(" from ") + zStName + QStringLiteral(" where lsh = ")
-                             + QuotedStr(IsAddMode() ? PlaceholderLsh : fLSH)});
+    return Variant::arrayOf({CangKuCmdSql(Zbzd, zStName, IsAddMode() ? PlaceholderLsh : fLSH)});
 }
 
 // ---- modes ----
@@ -312,7 +247,7 @@ void TFrmCangKuDanJuXinXiBase::btn5Click()
 {
     if (DanJuXianShiFangShi == DanJuXianShi::View)
         return;
-    if (XuanZeJinSouRen(this, EdtJinSouRen, EdtJinSouRenID)) {
+    if (XuanZeJinSouRen(this)) {
         EdtJinSouRen->setFocus();
         focusNextChild();
     }
@@ -342,9 +277,5 @@ void TFrmCangKuDanJuXinXiBase::FormClose(TCloseAction& Action)
 {
     SpBiaoGe->KeepLayout();
     TFrmDanJuXinXiBase::FormClose(Action);
-    try {
-        IniWriteInteger(RowCountKey, sName, StrGrd1->RowCount(), fIniFile);
-    } catch (const std::exception& e) {
-        WriteErrorLog(QString::fromUtf8(e.what()), AppInfo.LogFile, SettingsWriteFailedCode);
-    }
+    CangKuXieSeZhi([this] { IniWriteInteger(RowCountKey, sName, StrGrd1->RowCount(), fIniFile); });
 }

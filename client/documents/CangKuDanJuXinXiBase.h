@@ -10,13 +10,12 @@
 // what tells the three apart. The stock count is known by its settings key: its quantity
 // column is "损溢数量" (sysl), that of the others "数量" (sl).
 
+#include "client/documents/CangKuDanJuTou.h"
 #include "client/documents/CangKuSangPinBiaoGe.h"
 #include "client/documents/DanJuXinXiBase.h"
 
-class QDateEdit;
 class QLabel;
 class QLineEdit;
-class QToolButton;
 
 // What tells the warehouse kinds apart on their entry form.
 struct TCangKuKind {
@@ -32,7 +31,7 @@ struct TCangKuKind {
 // The row of one of the three kinds.
 const TCangKuKind& CangKuKind(TDanJuKind kind);
 
-class TFrmCangKuDanJuXinXiBase : public TFrmDanJuXinXiBase {
+class TFrmCangKuDanJuXinXiBase : public TFrmDanJuXinXiBase, public TCangKuDanJuTou {
     Q_OBJECT
 public:
     explicit TFrmCangKuDanJuXinXiBase(QWidget* owner = nullptr);
@@ -62,16 +61,9 @@ public:
     bool SangPinZiDonSangPin();
     void btn5Click();  // employee picker
 
-    // --- controls ---
-    QLineEdit* EdtDjbh;
-    QDateEdit* DtpYeWuRiQi;
-    QLineEdit* EdtJinSouRen;
-    QLineEdit* EdtJinSouRenID;
-    QToolButton* btn5;
+    // --- controls (the header's number, date, handler, btn5 and remark are TCangKuDanJuTou's) ---
     QLabel* lbl2;  // the explanation's label
     QLineEdit* EdtShuoMin;
-    QLabel* lbl14;
-    QLineEdit* EdtBeiZu;
     QLabel* lbl5;  // what approval does
     TCangKuSangPinBiaoGe* SpBiaoGe;  // StrGrd1 with btn10, btn9, btn8 and pm1 (N1, N2)
     TMyStringGrid2* StrGrd1;

@@ -3,9 +3,7 @@
 #include "client/basedata/BaseDataPicker.h"
 #include "client/basedata/ColInfoSet.h"
 #include "client/basedata/SangPinZiLiaoGuanLi.h"
-#include "client/basedata/YuanGonZiLiaoGuanLi.h"
 #include "client/core/ClientGlobals.h"
-#include "client/core/Dm1.h"
 #include "client/documents/DanJuXinXiBase.h"
 #include "client/documents/SangPinShiShiTiShi.h"
 #include "client/documents/WangLaiDanWeiShiShiTiShi.h"
@@ -13,7 +11,6 @@
 #include "common/MyStringGrid2.h"
 #include "common/NumberText.h"
 #include "common/TextHelpers.h"
-#include "platform/dataset/XmlPacket.h"
 
 #include <QAbstractItemDelegate>
 #include <QApplication>
@@ -441,52 +438,4 @@ bool TCangKuSangPinBiaoGe::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return QObject::eventFilter(watched, event);
-}
-
-// ---- shared by the warehouse forms ----
-
-QStringList CangKuDuRuSql(const TCols_qv& Zbzd, const QString& zStName, const TCols_qv& Cbzd,
-                          const QString& cStName, const QString& fLSH, const QString& fDjbh)
-{
-    if (!fLSH.isEmpty()) {
-        return {Zbzd.GetSql() + QStringLiteral(" from ") + zStName + QStringLiteral(" where lsh = ") + QuotedStr(fLSH),
-                Cbzd.GetSql() + QStringLiteral(" from ") + cStName + QStringLiteral(" where lsh = ") + QuotedStr(fLSH)};
-    }
-    return {Zbzd.GetSql() + QStringLiteral(" from ") + zStName + QStringLiteral(" where djbh = ") + QuotedStr(fDjbh),
-            Cbzd.GetSql() + QStringLiteral(" from ") + cStName + QStringLiteral(" where lsh = (select lsh from ")
-                + zStName + QStringLiteral(" where djbh = ") + QuotedStr(fDjbh) + QLatin1Char(')')};
-}
-
-bool CangKuDuRu(const QStringList& selects, ds::DataSet& header, ds::DataSet& lines)
-{
-    Variant data;
-    Variant statements = Variant::array(0);
-    for (const QString& select : selects)
-        statements.append(select);
-    if (!Dm1 || !Dm1->dmGetSj2(statements, data, 2))
-        return false;
-    QString error;
-    const bool loaded = data.isArray() && data.size() == 2 && ds::loadXmlPacket(header, data.at(0).toString(), &error)
-                        && ds::loadXmlPacket(lines, data.at(1).toString(), &error);
-    if (!loaded || header.recordCount() != 1) {
-        ShowInfoBox(QStringLiteral("此记录在数据库中不存在！"));
-        return false;
-    }
-    header.first();
-    return true;
-}
-
-QString CangKuRiQiSql(const QDate& date)
-{
-    return QuotedStr(date.toString(QStringLiteral("yyyy-M-d")));
-}
-
-bool XuanZeJinSouRen(QWidget* owner, QLineEdit* EdtJinSouRen, QLineEdit* EdtJinSouRenID)
-{
-    const std::unique_ptr<TFrmYuanGonZiLiaoGuanLi> picker = PickBaseData<TFrmYuanGonZiLiaoGuanLi>(owner);
-    if (!picker)
-        return false;
-    EdtJinSouRen->setText(picker->ClientDataSetZb.fieldByName(QStringLiteral("ygxm")).asString());
-    EdtJinSouRenID->setText(picker->ClientDataSetZb.fieldByName(QStringLiteral("ID")).asString());
-    return true;
 }

@@ -10,13 +10,9 @@
 // The entry form owns the grid object and places its Panel; it hands the grid's key presses to
 // KeyPress from its key preview and asks HintWanted when the goods hint cycle runs. Cells are
 // addressed by the captions of their columns.
-//
-// Also here: what the warehouse forms share beyond the grid (their load statements, the date
-// written into their statements and the employee picker of the handler box).
 
 #include "common/ColsQv.h"
 
-#include <QDate>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -152,19 +148,3 @@ private:
     bool m_selectCellAttached = true;
     bool m_locked = false;
 };
-
-// The two selects that load a warehouse document: the header by fLSH (or by fDjbh when fLSH is
-// empty) and its lines.
-QStringList CangKuDuRuSql(const TCols_qv& Zbzd, const QString& zStName, const TCols_qv& Cbzd,
-                          const QString& cStName, const QString& fLSH, const QString& fDjbh);
-
-// Loads a warehouse document by those two selects: false after the data module's message when
-// the call failed, or after "此记录在数据库中不存在！" unless the header is exactly one row.
-bool CangKuDuRu(const QStringList& selects, ds::DataSet& header, ds::DataSet& lines);
-
-// The business date as the warehouse statements write it: "yyyy-m-d", quoted.
-QString CangKuRiQiSql(const QDate& date);
-
-// The employee list as a picker for the handler: the chosen "ygxm" and "ID" into the two
-// edits. True when one was chosen.
-bool XuanZeJinSouRen(QWidget* owner, QLineEdit* EdtJinSouRen, QLineEdit* EdtJinSouRenID);

@@ -5,7 +5,6 @@
 #include "client/documents/SangPinShiShiTiShi.h"
 #include "client/documents/WangLaiDanWeiShiShiTiShi.h"
 #include "common/DlgBox.h"
-#include "common/ErrorLog.h"
 #include "common/FormSweeps.h"
 #include "common/IniHelpers.h"
 #include "common/MyStringGrid2.h"
@@ -13,10 +12,8 @@
 #include "platform/dataset/ValueText.h"
 
 #include <QDateEdit>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QSplitter>
 #include <QToolButton>
@@ -29,25 +26,10 @@ const QString Grid2RowCountKey = QStringLiteral("StrGrd2RowCount");
 const QString Grp2HeightKey = QStringLiteral("Grp2Height");
 const QString PlaceholderLsh = QStringLiteral("||L|S|H||");
 const QString PlaceholderDjbh = QStringLiteral("||D|J|B|H||");
-constexpr qint64 SettingsWriteFailedCode = 201103291620;
 
 // The line kinds of spczdcb.
 constexpr int LxRuKu = 1;
 constexpr int LxCuKu = 2;
-
-QLabel* label(const QString& text, const char* name, QWidget* parent)
-{
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(QString::fromLatin1(name));
-    return l;
-}
-
-QLineEdit* lineEdit(const char* name, QWidget* parent)
-{
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(QString::fromLatin1(name));
-    return edit;
-}
 
 QGroupBox* gridGroup(const QString& title, const char* name, TCangKuSangPinBiaoGe* biaoGe, QWidget* parent)
 {
@@ -64,15 +46,6 @@ QGroupBox* gridGroup(const QString& title, const char* name, TCangKuSangPinBiaoG
     return group;
 }
 
-void writeSetting(const std::function<void()>& write)
-{
-    try {
-        write();
-    } catch (const std::exception& e) {
-        WriteErrorLog(QString::fromUtf8(e.what()), AppInfo.LogFile, SettingsWriteFailedCode);
-    }
-}
-
 bool isEnter(const QKeyEvent* key)
 {
     return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
@@ -80,28 +53,11 @@ bool isEnter(const QKeyEvent* key)
 
 }  // namespace
 
-TFrmSangPinCaiZhuangDanXinXi::TFrmSangPinCaiZhuangDanXinXi(QWidget* owner) : TFrmDanJuXinXiBase(owner)
+TFrmSangPinCaiZhuangDanXinXi::TFrmSangPinCaiZhuangDanXinXi(QWidget* owner)
+    : TFrmDanJuXinXiBase(owner), TCangKuDanJuTou(pnl3)
 {
     setObjectName(QStringLiteral("FrmSangPinCaiZhuangDanXinXi"));
     setWindowTitle(QStringLiteral("商品拆装单据信息"));
-
-    EdtDjbh = lineEdit("EdtDjbh", pnl3);
-    EdtDjbh->setMaxLength(21);
-    DtpYeWuRiQi = new QDateEdit(pnl3);
-    DtpYeWuRiQi->setObjectName(QStringLiteral("DtpYeWuRiQi"));
-    DtpYeWuRiQi->setCalendarPopup(true);
-    DtpYeWuRiQi->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
-    EdtJinSouRen = lineEdit("EdtJinSouRen", pnl3);
-    EdtJinSouRen->setMaxLength(20);
-    SetTag(EdtJinSouRen, OwnEnterTag);
-    EdtJinSouRenID = lineEdit("EdtJinSouRenID", pnl3);
-    EdtJinSouRenID->hide();
-    btn5 = new QToolButton(pnl3);
-    btn5->setObjectName(QStringLiteral("btn5"));
-    btn5->setText(QStringLiteral(">>"));
-    btn5->setFocusPolicy(Qt::NoFocus);
-    lbl14 = label(QStringLiteral("备        注"), "lbl14", pnl3);
-    EdtBeiZu = lineEdit("EdtBeiZu", pnl3);
 
     pnl5 = new QWidget(pnl3);
     pnl5->setObjectName(QStringLiteral("pnl5"));
@@ -128,27 +84,11 @@ TFrmSangPinCaiZhuangDanXinXi::TFrmSangPinCaiZhuangDanXinXi(QWidget* owner) : TFr
     pnl5Layout->setContentsMargins(0, 0, 0, 0);
     pnl5Layout->addWidget(spl1);
 
-    auto* handler = new QHBoxLayout;
-    handler->setSpacing(2);
-    handler->addWidget(EdtJinSouRen, 1);
-    handler->addWidget(btn5);
-    auto* header = new QGridLayout;
-    header->setHorizontalSpacing(8);
-    header->addWidget(label(QStringLiteral("单据编号"), "lbl3", pnl3), 0, 0);
-    header->addWidget(EdtDjbh, 0, 1);
-    header->addWidget(label(QStringLiteral("业务日期"), "lbl4", pnl3), 0, 2);
-    header->addWidget(DtpYeWuRiQi, 0, 3);
-    header->addWidget(label(QStringLiteral("经  手  人"), "lbl6", pnl3), 0, 4);
-    header->addLayout(handler, 0, 5);
-    header->addWidget(lbl14, 1, 0);
-    header->addWidget(EdtBeiZu, 1, 1, 1, 5);
-    header->setColumnStretch(1, 1);
-    header->setColumnStretch(3, 1);
-    header->setColumnStretch(5, 1);
+    AddRow(lbl14, EdtBeiZu);
 
     auto* layout = new QVBoxLayout(pnl3);
     layout->setContentsMargins(12, 10, 12, 6);
-    layout->addLayout(header);
+    layout->addLayout(TouLayout);
     layout->addSpacing(6);
     layout->addWidget(pnl5, 1);
     resize(820, 640);
@@ -190,8 +130,7 @@ QString TFrmSangPinCaiZhuangDanXinXi::Cbzd2LayoutFile() const
 
 void TFrmSangPinCaiZhuangDanXinXi::setHandlerToCurrentUser()
 {
-    EdtJinSouRen->setText(CurrentUser.Name);
-    EdtJinSouRenID->setText(CurrentUser.ID);
+    SetJinSouRen(CurrentUser.Name, CurrentUser.ID);
 }
 
 TCangKuSangPinBiaoGe& TFrmSangPinCaiZhuangDanXinXi::currentBiaoGe() const
@@ -224,12 +163,7 @@ bool TFrmSangPinCaiZhuangDanXinXi::FillCtrls()
     ds::DataSet header;
     if (!CangKuDuRu(CangKuDuRuSql(Zbzd, zStName, Cbzd, cStName, fLSH, fDjbh), header, ClientDataSet1))
         return false;
-    const auto text = [&header](const char* field) { return header.fieldByName(QString::fromLatin1(field)).asString(); };
-    EdtDjbh->setText(text("djbh"));
-    DtpYeWuRiQi->setDate(header.fieldByName(QStringLiteral("ywrq")).asDate());
-    EdtJinSouRen->setText(text("jsr"));
-    EdtJinSouRenID->setText(text("jsrID"));
-    EdtBeiZu->setText(text("bz"));
+    TianChong(header);
 
     const int lineCount = ClientDataSet1.recordCount();
     CkBiaoGe->GrowFor(lineCount);
@@ -250,20 +184,11 @@ bool TFrmSangPinCaiZhuangDanXinXi::FillCtrls()
 bool TFrmSangPinCaiZhuangDanXinXi::BeforeSaveCheck()
 {
     TrimAllTexts(this);
-    EdtDjbh->setText(EdtDjbh->text().remove(QLatin1Char(' ')));
     for (TCangKuSangPinBiaoGe* biaoGe : {CkBiaoGe, RkBiaoGe}) {
         biaoGe->CommitEditor();
         biaoGe->StrGrd->TrimContent();
     }
-    if (EdtDjbh->text().isEmpty()) {
-        ShowInfoBox(QStringLiteral("单据编号不能为空！"));
-        return false;
-    }
-    if (EdtJinSouRen->text().isEmpty()) {
-        ShowInfoBox(QStringLiteral("经手人不能为空！"));
-        return false;
-    }
-    return JianCaJinSouRen(EdtJinSouRen, EdtJinSouRenID) && JianCaSangPin(StrGrd1, SpIds1)
+    return JianCaBianHaoJinSouRen() && JianCaJinSouRen(EdtJinSouRen, EdtJinSouRenID) && JianCaSangPin(StrGrd1, SpIds1)
            && JianCaSangPin(StrGrd2, SpIds2);
 }
 
@@ -309,8 +234,7 @@ Variant TFrmSangPinCaiZhuangDanXinXi::SetSaveSql()
 
 Variant TFrmSangPinCaiZhuangDanXinXi::SetCmdSql()
 {
-    return Variant::arrayOf({Zbzd.GetSql() + QStringLiteral(" from ") + zStName + QStringLiteral(" where lsh = ")
-                             + QuotedStr(IsAddMode() ? PlaceholderLsh : fLSH)});
+    return Variant::arrayOf({CangKuCmdSql(Zbzd, zStName, IsAddMode() ? PlaceholderLsh : fLSH)});
 }
 
 // ---- modes ----
@@ -360,7 +284,7 @@ void TFrmSangPinCaiZhuangDanXinXi::ShiShiTiShiSelected(TFraShiShiTiShiBase* fram
 
 void TFrmSangPinCaiZhuangDanXinXi::btn5Click()
 {
-    if (DanJuXianShiFangShi != DanJuXianShi::View && XuanZeJinSouRen(this, EdtJinSouRen, EdtJinSouRenID))
+    if (DanJuXianShiFangShi != DanJuXianShi::View && XuanZeJinSouRen(this))
         EdtBeiZu->setFocus();
 }
 
@@ -391,7 +315,7 @@ void TFrmSangPinCaiZhuangDanXinXi::FormClose(TCloseAction& Action)
     RkBiaoGe->KeepLayout();
     TFrmDanJuXinXiBase::FormClose(Action);
     // The in grid's row count is not stored: "StrGrd2RowCount" keeps what was set by hand.
-    writeSetting([this] { IniWriteInteger(Grid1RowCountKey, sName, StrGrd1->RowCount(), fIniFile); });
-    writeSetting([this] { Cbzd2.SaveToFile(Cbzd2LayoutFile()); });
-    writeSetting([this] { IniWriteInteger(Grp2HeightKey, sName, grp2->height(), fIniFile); });
+    CangKuXieSeZhi([this] { IniWriteInteger(Grid1RowCountKey, sName, StrGrd1->RowCount(), fIniFile); });
+    CangKuXieSeZhi([this] { Cbzd2.SaveToFile(Cbzd2LayoutFile()); });
+    CangKuXieSeZhi([this] { IniWriteInteger(Grp2HeightKey, sName, grp2->height(), fIniFile); });
 }

@@ -6,17 +6,14 @@
 // a goods row and numbers its lines from 1; nothing compares the two. On approval the server
 // takes the out lines from stock and puts the in lines into it.
 
+#include "client/documents/CangKuDanJuTou.h"
 #include "client/documents/CangKuSangPinBiaoGe.h"
 #include "client/documents/DanJuXinXiBase.h"
 
-class QDateEdit;
 class QGroupBox;
-class QLabel;
-class QLineEdit;
 class QSplitter;
-class QToolButton;
 
-class TFrmSangPinCaiZhuangDanXinXi : public TFrmDanJuXinXiBase {
+class TFrmSangPinCaiZhuangDanXinXi : public TFrmDanJuXinXiBase, public TCangKuDanJuTou {
     Q_OBJECT
 public:
     static constexpr int DefaultGrp2Height = 143;
@@ -53,14 +50,7 @@ public:
     TStrArr_qv SpIds2;       // the same of the in grid
     int CurrentStrGrd = 0;   // the grid that last had a key: 1 out, 2 (or 0) in
 
-    // --- controls ---
-    QLineEdit* EdtDjbh;
-    QDateEdit* DtpYeWuRiQi;
-    QLineEdit* EdtJinSouRen;
-    QLineEdit* EdtJinSouRenID;
-    QToolButton* btn5;
-    QLabel* lbl14;
-    QLineEdit* EdtBeiZu;
+    // --- controls (the header's number, date, handler, btn5 and remark are TCangKuDanJuTou's) ---
     QWidget* pnl5;
     QSplitter* spl1;
     QGroupBox* grp2;  // 出库商品

@@ -10,6 +10,7 @@
 #include "client/basedata/YuanGonZiLiaoGuanLi.h"
 #include "client/core/ClientGlobals.h"
 #include "client/documents/CangKuDanJuXinXiBase.h"
+#include "client/documents/DocumentForms.h"
 #include "client/documents/SangPinShiShiTiShi.h"
 #include "common/IniHelpers.h"
 
@@ -38,6 +39,27 @@ bool locateId(TFrmJiBenZiLiaoGuanLiBase& picker, const char* id)
 {
     return picker.ClientDataSetZb.fieldIndex(QStringLiteral("ID")) >= 0
            && picker.ClientDataSetZb.locate(QStringLiteral("ID"), FieldValue(QString::fromLatin1(id)));
+}
+
+TEST(CangKuDanJuRegistration, TheLauncherAndTheListsFindTheFourFormsByClassName)
+{
+    TFormRegistry forms;
+    RegisterDocumentForms(forms);
+    for (TDanJuKind kind : {TDanJuKind::SangPinCuKuDan, TDanJuKind::SangPinRuKuDan, TDanJuKind::CangKuPanDianDan,
+                            TDanJuKind::SangPinCaiZhuangDan}) {
+        const TDanJuKindInfo& info = DanJuKindInfo(kind);
+        TFormArgs args;
+        args.DanJuXianShiFangShi = DanJuXianShi::Add;
+        std::unique_ptr<QDialog> created(forms.Create(QString::fromUtf8(info.EntryClass), nullptr, args));
+        auto* form = qobject_cast<TFrmDanJuXinXiBase*>(created.get());
+        ASSERT_NE(form, nullptr) << info.EntryClass;
+        EXPECT_STREQ(form->metaObject()->className(), info.EntryClass);
+        form->ChuShiZhi();
+        EXPECT_EQ(form->sName, QString::fromUtf8(info.EntrySName));
+        EXPECT_EQ(form->zTbName, QString::fromUtf8(info.ZTb));
+        EXPECT_EQ(form->DanJuXianShiFangShi, DanJuXianShi::Add);
+        EXPECT_NE(form->fDjBhEdt, nullptr);
+    }
 }
 
 class CangKuDanJuTest : public CangKuDanJuFixture {
