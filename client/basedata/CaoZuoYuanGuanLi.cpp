@@ -2,11 +2,11 @@
 
 #include "client/basedata/BaseDataPicker.h"
 #include "client/basedata/CaoZuoYuanQuanXianGuanLi.h"
+#include "client/basedata/PlainMessage.h"
 #include "client/basedata/TitlePanel.h"
 #include "client/basedata/YuanGonZiLiaoGuanLi.h"
 #include "client/core/Dm1.h"
 #include "client/core/PassWordChange.h"
-#include "client/core/ZuCuangKou.h"
 #include "common/CmdIds.h"
 #include "common/Digest.h"
 #include "common/DlgBox.h"
@@ -15,7 +15,6 @@
 #include "common/TextHelpers.h"
 #include "platform/dataset/XmlPacket.h"
 #include "platform/grid/DataGrid.h"
-#include "platform/ui/MessagePresenter.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -231,9 +230,7 @@ void TFrmCaoZuoYuanGuanLi::btn2Click()
     QString reStr;
     if (dataModule().dmExcSql(statements(RevokeLoginSql(name)), Variant::array(0), reStr,
                               operatorNotice(CmdId::OperatorRemoved, name), OperatorsRight))
-        MessagePresenter::current().showMessage(MessageKind::Information, QString::fromUtf8(TFrmZuCuangKou::AppNameText),
-                                                QStringLiteral("操作员删除成功！"), MessageButtons::Ok,
-                                                MessageIcon::None);
+        ShowPlainMessage(QStringLiteral("操作员删除成功！"));
     else
         ShowErrorBox(QStringLiteral("删除操作员失败!错误：") + reStr, reStr, m_session.AppInfo.LogFile, WriteFailedCode);
 }

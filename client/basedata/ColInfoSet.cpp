@@ -1,9 +1,8 @@
 #include "client/basedata/ColInfoSet.h"
 
-#include "client/core/ClientGlobals.h"
+#include "client/basedata/PlainMessage.h"
 #include "common/DlgBox.h"
 #include "common/MyStringGrid2.h"
-#include "platform/ui/MessagePresenter.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -31,13 +30,6 @@ int modeOf(const TColInfo_qv& col, TSetType type)
 const QStringList& modeTexts(TSetType type)
 {
     return type == Xs ? ShowTexts : FillTexts;
-}
-
-// The platform's plain message box: the application's title as caption, no icon.
-void showPlainMessage(const QString& text)
-{
-    MessagePresenter::current().showMessage(MessageKind::Information, AppInfo.Name, text, MessageButtons::Ok,
-                                            MessageIcon::None);
 }
 
 } // namespace
@@ -185,7 +177,7 @@ void TFrmColInfoSet::btn5Click()
         StrGrd1->setCells(colFangShi, row, modes[1 - mode]);
         return;
     }
-    showPlainMessage(ShowType == Xs ? QStringLiteral("该列为“必显”或者“必隐”列不能更改显示方式！")
+    ShowPlainMessage(ShowType == Xs ? QStringLiteral("该列为“必显”或者“必隐”列不能更改显示方式！")
                                     : QStringLiteral("该列为“必填”或者“必不填”列不能更改显示方式！"));
 }
 

@@ -1,6 +1,7 @@
 #include "client/basedata/JiBenZiLiaoXinXiBase.h"
 
 #include "client/basedata/FenLeiXuanZe.h"
+#include "client/basedata/PlainMessage.h"
 #include "client/basedata/TreeSortHelpers.h"
 #include "client/core/ClientGlobals.h"
 #include "client/core/Dm1.h"
@@ -13,9 +14,7 @@
 #include "common/TextHelpers.h"
 #include "common/TimeKeys.h"
 #include "platform/dataset/XmlPacket.h"
-#include "platform/ui/MessagePresenter.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QFrame>
 #include <QGridLayout>
@@ -34,14 +33,6 @@ constexpr qint64 RecordCopyFailedCode = 201010080849;
 constexpr qint64 RecordUnreadableCode = 201010080850;
 
 const QString AfterSaveAddKey = QStringLiteral("chkAfterSaveAdd");
-
-// The class library's plain message box, captioned with the program's name.
-void ShowPlainMessage(const QString& text)
-{
-    const QString caption = AppInfo.Name.isEmpty() ? QApplication::applicationDisplayName() : AppInfo.Name;
-    MessagePresenter::current().showMessage(MessageKind::Information, caption, text, MessageButtons::Ok,
-                                            MessageIcon::None);
-}
 
 } // namespace
 
