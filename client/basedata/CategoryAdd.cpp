@@ -6,20 +6,51 @@
 #include "common/DlgBox.h"
 #include "common/TimeKeys.h"
 #include "common/TvData.h"
+#include "platform/dataset/DataSet.h"
 
-#include <QTreeWidgetItem>
+#include <QHash>
+#include <QTreeWidget>
 
-namespace {
 
-constexpr int NameMaxLength = 10;
+QTreeWidgetItem* AddFenLeiTopNode(QTreeWidget* tree)
+{
+    auto* top = new QTreeWidgetItem(tree, {FenLeiTopText});
+    SetTvData(top, {});
+    return top;
+}
 
-QString KeyOf(const QTreeWidgetItem* node)
+void AddFenLeiNodes(QTreeWidgetItem* top, ds::DataSet& rows,
+                    const std::function<void(QTreeWidgetItem* node, int done)>& eachRow)
+{
+    QHash<QString, QTreeWidgetItem*> made;
+    int done = 0;
+    for (rows.first(); !rows.eof(); rows.next()) {
+        const QString lbbh = rows.fieldByName(QStringLiteral("lbbh")).asString();
+        QTreeWidgetItem* parent = made.value(rows.fieldByName(QStringLiteral("flbh")).asString(), top);
+        auto* node = new QTreeWidgetItem(parent, {rows.fieldByName(QStringLiteral("lbmc")).asString()});
+        SetTvData(node, {.ID = lbbh});
+        made.insert(lbbh, node);
+        if (eachRow)
+            eachRow(node, ++done);
+    }
+}
+
+QString FenLeiKey(const QTreeWidgetItem* node)
 {
     const std::optional<TTvData_qv> data = TvDataOf(node);
     return data ? data->ID : QString();
 }
 
-} // namespace
+TCommandInfo FenLeiNotice(int32_t MessageID, const QString& Par1, const QString& Par2, uint32_t sender)
+{
+    TCommandInfo Cmd;
+    Cmd.MessageID = MessageID;
+    Cmd.Par1 = Par1;
+    Cmd.Par2 = Par2;
+    Cmd.CtrlFormHandle = sender;
+    return Cmd;
+}
+
 
 int FenLeiDepth(const QTreeWidgetItem* node)
 {
@@ -44,9 +75,9 @@ TFenLeiPlace FenLeiPlace(TFenLeiLevel level, const QTreeWidgetItem* selected)
     const int depth = FenLeiDepth(selected);
     if (level == TFenLeiLevel::Same) {
         // The parent's key; the top node "(所有)" carries an empty one.
-        return {KeyOf(selected->parent()), depth};
+        return {FenLeiKey(selected->parent()), depth};
     }
-    return {KeyOf(selected), depth + 1};
+    return {FenLeiKey(selected), depth + 1};
 }
 
 QString FenLeiAddResultText(TFenLeiLevel level, bool saved, const QString& ReStr)
@@ -71,18 +102,14 @@ std::optional<TNewFenLei> AddFenLei(TFenLeiLevel level, const QTreeWidgetItem* s
         return std::nullopt;
     }
     QString name;
-    if (!InputTextBox(QStringLiteral("请输入分类名："), name, QChar(), NameMaxLength))
+    if (!InputTextBox(QStringLiteral("请输入分类名："), name, QChar(), FenLeiNameMaxLength))
         return std::nullopt;
     name = name.trimmed();
     if (name.isEmpty())
         return std::nullopt;
 
     TNewFenLei added{NewTimeKey17(), name, FenLeiPlace(level, selected)};
-    TCommandInfo Cmd;
-    Cmd.MessageID = CmdId::CategoryAdded;
-    Cmd.Par1 = added.Place.Flbh;
-    Cmd.Par2 = FlTb;
-    Cmd.CtrlFormHandle = senderHandle;
+    const TCommandInfo Cmd = FenLeiNotice(CmdId::CategoryAdded, added.Place.Flbh, FlTb, senderHandle);
     QString ReStr;
     const bool saved = Dm1
         && Dm1->dmExcSql(Variant::arrayOf({CategoryInsertSql(FlTb, added.Lbbh, name, added.Place.Flbh, added.Place.Cc)}),

@@ -1,17 +1,46 @@
 #pragma once
-// Adding a category from a category tree: "新建同级分类" and "新建下级分类" of the lists'
-// category menu, and "新增同级分类" and "新增下级分类" of the category picker, which run the
-// same checks, name input, statement, notice and result texts.
+// What the category trees of the lists and of the category picker share: building the tree
+// from the category rows, the key and depth of a node, and adding a category ("新建同级分类"
+// and "新建下级分类" of the lists' category menu, "新增同级分类" and "新增下级分类" of the
+// picker, which run the same checks, name input, statement, notice and result texts).
 //
 // Depth in a tree: the top nodes ("(所有)", and a list's "(查找结果)") are 0, their children 1,
 // and so on; a category's depth is its cc.
 
+#include "common/QvClasses.h"
+
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 
+class QTreeWidget;
 class QTreeWidgetItem;
+namespace ds {
+class DataSet;
+}
+
+// The text of a tree's top node, which stands for all categories.
+inline const QString FenLeiTopText = QStringLiteral("(所有)");
+// The longest category name the input takes.
+constexpr int FenLeiNameMaxLength = 10;
+
+// Adds the top node "(所有)", with a record whose ID is empty, to the tree.
+QTreeWidgetItem* AddFenLeiTopNode(QTreeWidget* tree);
+// One node per category row of `rows` (lbbh, lbmc, flbh), in the order received: under the node
+// made for its flbh, or under `top` when none was made for it (top-level categories, and any
+// whose parent is missing). The rows come ordered by depth, so parents come first. `eachRow`
+// runs after each node with the node and the number of rows done. Throws ds::DataSetError for
+// rows that lack these fields.
+void AddFenLeiNodes(QTreeWidgetItem* top, ds::DataSet& rows,
+                    const std::function<void(QTreeWidgetItem* node, int done)>& eachRow = {});
+
+// The key a node carries; empty for the top node and for a node without a record.
+QString FenLeiKey(const QTreeWidgetItem* node);
+
+// The notice of a category write, sent by window `sender`.
+TCommandInfo FenLeiNotice(int32_t MessageID, const QString& Par1, const QString& Par2, uint32_t sender);
 
 enum class TFenLeiLevel {
     Same,  // beside the selected category

@@ -14,7 +14,6 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QHash>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -28,8 +27,6 @@
 namespace {
 
 constexpr qint64 TreeUnreadableCode = 201010061512;
-
-const QString TopNodeText = QStringLiteral("(所有)");
 
 // Window ids of the pickers, which are no TFrmBase: taken from the upper half of the range so
 // that they never meet the ids of the TFrmBase forms, which count up from 1.
@@ -158,24 +155,15 @@ bool TfrmFenLeiXuanZe::Tv1Fill()
         QString error;
         if (data.isArray() && data.size() >= 1 && ds::loadXmlPacket(rows, data.at(0).toString(), &error)) {
             try {
-                auto* top = new QTreeWidgetItem(tv1, {TopNodeText});
-                SetTvData(top, {});
-                QHash<QString, QTreeWidgetItem*> made;
-                int done = 0;
-                for (rows.first(); !rows.eof(); rows.next()) {
-                    const QString lbbh = rows.fieldByName(QStringLiteral("lbbh")).asString();
-                    QTreeWidgetItem* parent = made.value(rows.fieldByName(QStringLiteral("flbh")).asString(), top);
-                    auto* node = new QTreeWidgetItem(parent, {rows.fieldByName(QStringLiteral("lbmc")).asString()});
-                    SetTvData(node, {.ID = lbbh});
-                    made.insert(lbbh, node);
-                    if (!SelectedFenLei.isEmpty() && lbbh == SelectedFenLei) {
-                        parent->setExpanded(true);
+                AddFenLeiNodes(AddFenLeiTopNode(tv1), rows, [this](QTreeWidgetItem* node, int done) {
+                    if (!SelectedFenLei.isEmpty() && FenLeiKey(node) == SelectedFenLei) {
+                        node->parent()->setExpanded(true);
                         tv1->setCurrentItem(node);
                     }
-                    Panel1->setText(QStringLiteral("正在取得分类树，已到到（") + QString::number(++done)
+                    Panel1->setText(QStringLiteral("正在取得分类树，已到到（") + QString::number(done)
                                     + QStringLiteral("）个分类。"));
                     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-                }
+                });
                 filled = true;
             } catch (const std::exception& e) {
                 error = QString::fromUtf8(e.what());
@@ -198,10 +186,8 @@ void TfrmFenLeiXuanZe::btn1Click()
         return;
     }
     QStringList keys;
-    for (QTreeWidgetItem* each : CollectSubtree(node)) {
-        const std::optional<TTvData_qv> data = TvDataOf(each);
-        keys << QuotedStr(data ? data->ID : QString());
-    }
+    for (QTreeWidgetItem* each : CollectSubtree(node))
+        keys << QuotedStr(FenLeiKey(each));
     ChildFenLeiJi = keys.join(QLatin1Char(','));
     HadSelected = true;
     accept();

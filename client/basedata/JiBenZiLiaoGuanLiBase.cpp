@@ -28,7 +28,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
-#include <QHash>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
@@ -48,7 +47,6 @@ constexpr qint64 SettingsWriteFailedCode = 201010061530;
 constexpr qint64 PacketReadFailedCode = 201010052128;
 constexpr qint64 ExportFailedCode = 201010061545;
 
-const QString TopNodeText = QStringLiteral("(所有)");
 const QString FindResultText = QStringLiteral("(查找结果)");
 
 const QString KeyRecordInAPage = QStringLiteral("fRecordInAPage");
@@ -426,8 +424,7 @@ bool TFrmJiBenZiLiaoGuanLiBase::FillLeft2(const QString& DataXml)
 {
     const QSignalBlocker quiet(tv1);
     tv1->clear();
-    auto* top = new QTreeWidgetItem(tv1, {TopNodeText});
-    SetTvData(top, {});
+    QTreeWidgetItem* top = AddFenLeiTopNode(tv1);
     bool ok = true;
     QString error;
     if (!ds::loadXmlPacket(ClientDataSetTemp, DataXml, &error)) {
@@ -435,18 +432,7 @@ bool TFrmJiBenZiLiaoGuanLiBase::FillLeft2(const QString& DataXml)
         ok = false;
     } else {
         try {
-            // Parents come first (the rows are ordered by depth); a parent not met files its
-            // children under the top node.
-            QHash<QString, QTreeWidgetItem*> made;
-            for (ClientDataSetTemp.first(); !ClientDataSetTemp.eof(); ClientDataSetTemp.next()) {
-                const QString lbbh = ClientDataSetTemp.fieldByName(QStringLiteral("lbbh")).asString();
-                const QString flbh = ClientDataSetTemp.fieldByName(QStringLiteral("flbh")).asString();
-                QTreeWidgetItem* parent = flbh.isEmpty() ? top : made.value(flbh, top);
-                auto* node =
-                    new QTreeWidgetItem(parent, {ClientDataSetTemp.fieldByName(QStringLiteral("lbmc")).asString()});
-                SetTvData(node, {.ID = lbbh});
-                made.insert(lbbh, node);
-            }
+            AddFenLeiNodes(top, ClientDataSetTemp);
         } catch (const std::exception& e) {
             WriteErrorLog(QString::fromUtf8(e.what()), AppInfo.LogFile, PacketReadFailedCode);
             ok = false;

@@ -15,18 +15,6 @@
 #include <QAction>
 #include <QTreeWidget>
 
-namespace {
-
-constexpr int NameMaxLength = 10;
-
-QString keyOf(const QTreeWidgetItem* node)
-{
-    const std::optional<TTvData_qv> data = TvDataOf(node);
-    return data ? data->ID : QString();
-}
-
-} // namespace
-
 void TFrmJiBenZiLiaoGuanLiBase::pm1Popup()
 {
     N1->setEnabled(CurrentUser.GetQuanXian(FlTjQx));
@@ -56,18 +44,14 @@ void TFrmJiBenZiLiaoGuanLiBase::N4Click()
     }
     const QString old = node->text(0);
     QString name = old;
-    if (!InputTextBox(QStringLiteral("请输入新分类名："), name, QChar(), NameMaxLength))
+    if (!InputTextBox(QStringLiteral("请输入新分类名："), name, QChar(), FenLeiNameMaxLength))
         return;
     name = name.trimmed();
     if (name.isEmpty() || name == old)
         return;
 
-    const QString key = keyOf(node);
-    TCommandInfo Cmd;
-    Cmd.MessageID = CmdId::CategoryRenamed;
-    Cmd.Par1 = key;
-    Cmd.Par2 = FlTb;
-    Cmd.CtrlFormHandle = Handle();
+    const QString key = FenLeiKey(node);
+    const TCommandInfo Cmd = FenLeiNotice(CmdId::CategoryRenamed, key, FlTb, Handle());
     QString ReStr;
     if (Dm1 && Dm1->dmExcSql(Variant::arrayOf({CategoryRenameSql(FlTb, key, name)}),
                              Variant::arrayOf({CategoryRowSql(FlTb, key)}), ReStr, Cmd, FlXgQx)) {
@@ -92,12 +76,8 @@ void TFrmJiBenZiLiaoGuanLiBase::N5Click()
         return;
 
     // The schema removes the sub-categories and their records with the category, or refuses.
-    const QString key = keyOf(node);
-    TCommandInfo Cmd;
-    Cmd.MessageID = CmdId::CategoryDeleted;
-    Cmd.Par1 = key;
-    Cmd.Par2 = FlSt;
-    Cmd.CtrlFormHandle = Handle();
+    const QString key = FenLeiKey(node);
+    const TCommandInfo Cmd = FenLeiNotice(CmdId::CategoryDeleted, key, FlSt, Handle());
     QString ReStr;
     if (Dm1 && Dm1->dmExcSql(Variant::arrayOf({CategoryDeleteSql(FlTb, key)}), Variant::array(0), ReStr, Cmd, ZlScQx))
         ShowInfoBox(QStringLiteral("分类删除成功！"));

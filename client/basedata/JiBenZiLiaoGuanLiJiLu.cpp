@@ -79,8 +79,7 @@ void TFrmJiBenZiLiaoGuanLiBase::openEntryForm(uint8_t mode, const QString& id, b
     form->CmdFormHwnd = Handle();
     if (withCategory) {
         const QTreeWidgetItem* node = tv1->currentItem();
-        const std::optional<TTvData_qv> data = TvDataOf(node);
-        form->CurentLbbh = FenLeiDepth(node) != 0 && data ? data->ID : QString();
+        form->CurentLbbh = FenLeiDepth(node) != 0 ? FenLeiKey(node) : QString();
         form->CurentLbPath = node ? NodePath(node) : QString();
     }
     form->fIsShowModal = true;

@@ -1,5 +1,6 @@
 #include "client/basedata/JiBenZiLiaoXinXiBase.h"
 
+#include "client/basedata/CategoryAdd.h"
 #include "client/basedata/FenLeiXuanZe.h"
 #include "client/basedata/PlainMessage.h"
 #include "client/basedata/TreeSortHelpers.h"
@@ -297,14 +298,13 @@ void TFrmJiBenZiLiaoXinXiBase::btn3Click()
         return;
     QTreeWidgetItem* node = picker.SelectedNode();
     EdtLbPath->setText(NodePath(node));
-    const std::optional<TTvData_qv> data = TvDataOf(node);
-    edtLbbh->setText(data ? data->ID : QString());
+    edtLbbh->setText(FenLeiKey(node));
 }
 
 bool TFrmJiBenZiLiaoXinXiBase::ReadRecord(const QString& procedure)
 {
     const QString sql = QStringLiteral("select * from ") + procedure + QLatin1Char('(') + QuotedStr(IDValue)
-        + QLatin1Char(',') + QuotedStr(QStringLiteral("(所有)")) + QLatin1Char(')');
+        + QLatin1Char(',') + QuotedStr(FenLeiTopText) + QLatin1Char(')');
     Variant data;
     if (!Dm1 || !Dm1->dmGetSj2(Variant::arrayOf({sql}), data, NoPermissionNeeded))
         return false;
