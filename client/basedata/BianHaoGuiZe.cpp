@@ -48,14 +48,11 @@ TFrmBianHaoBuiZe::TFrmBianHaoBuiZe(QWidget* owner, TClientSession& session)
     setWindowTitle(QStringLiteral("编号规则设置"));
     setFixedSize(ClientWidth, ClientHeight);
 
-    auto* header = new TTitlePanel(QString(), this);
+    auto* header = new TTitlePanel(QString(), this, 20);
     header->setObjectName(QStringLiteral("pnl1"));
     header->Row()->setContentsMargins(12, 8, 12, 8);
     lbl1 = header->Caption();
     lbl1->setObjectName(QStringLiteral("lbl1"));
-    QFont titleFont = lbl1->font();
-    titleFont.setPixelSize(20);
-    lbl1->setFont(titleFont);
 
     edtBhqz = new QLineEdit(this);
     edtBhqz->setObjectName(QStringLiteral("edtBhqz"));

@@ -1,6 +1,7 @@
 #include "client/basedata/FenLeiXuanZe.h"
 
 #include "client/basedata/CategoryAdd.h"
+#include "client/basedata/TitlePanel.h"
 #include "client/basedata/TreeSortHelpers.h"
 #include "client/core/ClientGlobals.h"
 #include "client/core/Dm1.h"
@@ -43,18 +44,11 @@ TfrmFenLeiXuanZe::TfrmFenLeiXuanZe(QWidget* owner) : QDialog(owner), m_handle(ne
     setObjectName(QStringLiteral("frmFenLeiXuanZe"));
     setWindowTitle(QStringLiteral("分类选择"));
 
-    auto* pnl1 = new QFrame(this);
+    auto* pnl1 = new TTitlePanel(windowTitle(), this);
     pnl1->setObjectName(QStringLiteral("pnl1"));
-    pnl1->setFrameShape(QFrame::StyledPanel);
-    lbl1 = new QLabel(windowTitle(), pnl1);
+    pnl1->Row()->setContentsMargins(12, 8, 12, 8);
+    lbl1 = pnl1->Caption();
     lbl1->setObjectName(QStringLiteral("lbl1"));
-    QFont bold = lbl1->font();
-    bold.setBold(true);
-    bold.setPixelSize(16);
-    lbl1->setFont(bold);
-    auto* header = new QHBoxLayout(pnl1);
-    header->setContentsMargins(12, 8, 12, 8);
-    header->addWidget(lbl1);
 
     tv1 = new QTreeWidget(this);
     tv1->setObjectName(QStringLiteral("tv1"));

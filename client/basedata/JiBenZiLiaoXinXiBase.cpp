@@ -3,6 +3,7 @@
 #include "client/basedata/CategoryAdd.h"
 #include "client/basedata/FenLeiXuanZe.h"
 #include "client/basedata/PlainMessage.h"
+#include "client/basedata/TitlePanel.h"
 #include "client/basedata/TreeSortHelpers.h"
 #include "client/core/ClientGlobals.h"
 #include "client/core/Dm1.h"
@@ -55,18 +56,12 @@ TFrmJiBenZiLiaoXinXiBase::TFrmJiBenZiLiaoXinXiBase(QWidget* owner) : TFrmBase(ow
     fIniFile = ZtInfo.IniFile;
     fConfigPath = ZtInfo.Path;
 
-    pnl1 = new QFrame(this);
-    pnl1->setObjectName(QStringLiteral("pnl1"));
-    pnl1->setFrameShape(QFrame::StyledPanel);
-    lbl1 = new QLabel(windowTitle(), pnl1);
+    auto* title = new TTitlePanel(windowTitle(), this, 20);
+    title->setObjectName(QStringLiteral("pnl1"));
+    title->Row()->setContentsMargins(12, 8, 12, 8);
+    pnl1 = title;
+    lbl1 = title->Caption();
     lbl1->setObjectName(QStringLiteral("lbl1"));
-    QFont titleFont = lbl1->font();
-    titleFont.setBold(true);
-    titleFont.setPixelSize(20);
-    lbl1->setFont(titleFont);
-    auto* titleLayout = new QHBoxLayout(pnl1);
-    titleLayout->setContentsMargins(12, 8, 12, 8);
-    titleLayout->addWidget(lbl1);
 
     pnl3 = new QFrame(this);
     pnl3->setObjectName(QStringLiteral("pnl3"));

@@ -1,5 +1,6 @@
 #include "client/basedata/QiCuZhiXiuGaiBase.h"
 
+#include "client/basedata/TitlePanel.h"
 #include "client/core/ClientGlobals.h"
 #include "common/DlgBox.h"
 #include "common/NumberText.h"
@@ -42,18 +43,12 @@ TFrmQiCuZhiXiuGaiBase::TFrmQiCuZhiXiuGaiBase(QWidget* owner) : QDialog(owner)
     setObjectName(QStringLiteral("FrmQiCuZhiXiuGaiBase"));
     setWindowTitle(QStringLiteral("期初值修改基础窗口"));
 
-    pnl1 = new QFrame(this);
-    pnl1->setObjectName(QStringLiteral("pnl1"));
-    pnl1->setFrameShape(QFrame::StyledPanel);
-    lbl1 = new QLabel(windowTitle(), pnl1);
+    auto* title = new TTitlePanel(windowTitle(), this);
+    title->setObjectName(QStringLiteral("pnl1"));
+    title->Row()->setContentsMargins(12, 8, 12, 8);
+    pnl1 = title;
+    lbl1 = title->Caption();
     lbl1->setObjectName(QStringLiteral("lbl1"));
-    QFont bold = lbl1->font();
-    bold.setBold(true);
-    bold.setPixelSize(16);
-    lbl1->setFont(bold);
-    auto* title = new QHBoxLayout(pnl1);
-    title->setContentsMargins(12, 8, 12, 8);
-    title->addWidget(lbl1);
 
     pnl2 = new QFrame(this);
     pnl2->setObjectName(QStringLiteral("pnl2"));

@@ -3,7 +3,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 
-TTitlePanel::TTitlePanel(const QString& caption, QWidget* parent) : QFrame(parent)
+TTitlePanel::TTitlePanel(const QString& caption, QWidget* parent, int pixelSize) : QFrame(parent)
 {
     setAutoFillBackground(true);
     QPalette strip = palette();
@@ -12,16 +12,16 @@ TTitlePanel::TTitlePanel(const QString& caption, QWidget* parent) : QFrame(paren
     setMinimumHeight(41);
 
     m_caption = new QLabel(caption, this);
-    UseTitleFont(m_caption);
+    UseTitleFont(m_caption, pixelSize);
     m_row = new QHBoxLayout(this);
     m_row->setContentsMargins(0, 6, 8, 6);
     m_row->addWidget(m_caption);
 }
 
-void TTitlePanel::UseTitleFont(QLabel* label)
+void TTitlePanel::UseTitleFont(QLabel* label, int pixelSize)
 {
     QFont font = label->font();
     font.setBold(true);
-    font.setPixelSize(16);
+    font.setPixelSize(pixelSize);
     label->setFont(font);
 }

@@ -1,6 +1,6 @@
 #pragma once
-// The white title strip across the top of the administration dialogs: a bold 16-pixel caption
-// on the left, and room on its row for further labels or buttons.
+// The white title strip across the top of the dialogs: a bold caption on the left (16 pixels
+// unless the dialog asks for another size), and room on its row for further labels or buttons.
 
 #include <QFrame>
 
@@ -11,14 +11,14 @@ class QString;
 class TTitlePanel : public QFrame {
     Q_OBJECT
 public:
-    TTitlePanel(const QString& caption, QWidget* parent);
+    TTitlePanel(const QString& caption, QWidget* parent, int pixelSize = 16);
 
     QLabel* Caption() const { return m_caption; }
     // The row of the strip; the caption is its first item.
     QHBoxLayout* Row() const { return m_row; }
 
-    // Gives a label of the strip the title's font: bold, 16 pixels.
-    static void UseTitleFont(QLabel* label);
+    // Gives a label of the strip the title's font: bold, 16 pixels unless asked otherwise.
+    static void UseTitleFont(QLabel* label, int pixelSize = 16);
 
 private:
     QLabel* m_caption;
