@@ -1,5 +1,6 @@
 #include "client/basedata/ColInfoSet.h"
 
+#include "client/basedata/DialogButton.h"
 #include "client/basedata/PlainMessage.h"
 #include "common/DlgBox.h"
 #include "common/MyStringGrid2.h"
@@ -58,10 +59,7 @@ TFrmColInfoSet::TFrmColInfoSet(QWidget* owner) : QDialog(owner)
         StrGrd1->setColWidths(c, widths[c]);
 
     auto button = [this](const char* name, const char* caption) {
-        auto* b = new QPushButton(QString::fromUtf8(caption), this);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setAutoDefault(false);
-        return b;
+        return NewDialogButton(this, name, QString::fromUtf8(caption));
     };
     btn1 = button("btn1", "切换对齐方式");
     btn5 = button("btn5", "切换是否显示");

@@ -1,6 +1,7 @@
 #include "client/basedata/FenLeiXuanZe.h"
 
 #include "client/basedata/CategoryAdd.h"
+#include "client/basedata/DialogButton.h"
 #include "client/basedata/TitlePanel.h"
 #include "client/basedata/TreeSortHelpers.h"
 #include "client/core/ClientGlobals.h"
@@ -68,15 +69,10 @@ TfrmFenLeiXuanZe::TfrmFenLeiXuanZe(QWidget* owner) : QDialog(owner), m_handle(ne
     treeCell->addWidget(tv1, 0, 0);
     treeCell->addWidget(Panel1, 0, 0, Qt::AlignCenter);
 
-    auto button = [this](QPushButton*& b, const char* name, const char* caption) {
-        b = new QPushButton(QString::fromUtf8(caption), this);
-        b->setObjectName(QLatin1String(name));
-        b->setAutoDefault(false);
-    };
-    button(btn1, "btn1", "选择当前分类");
-    button(btn2, "btn2", "取消并关闭");
-    button(btn3, "btn3", "新增同级分类");
-    button(btn4, "btn4", "新增下级分类");
+    btn1 = NewDialogButton(this, "btn1", QStringLiteral("选择当前分类"));
+    btn2 = NewDialogButton(this, "btn2", QStringLiteral("取消并关闭"));
+    btn3 = NewDialogButton(this, "btn3", QStringLiteral("新增同级分类"));
+    btn4 = NewDialogButton(this, "btn4", QStringLiteral("新增下级分类"));
     auto* buttons = new QGridLayout;
     buttons->addWidget(btn3, 0, 0);
     buttons->addWidget(btn4, 0, 1);

@@ -6,6 +6,7 @@
 #include "client/basedata/JiBenZiLiaoGuanLiBase.h"
 
 #include "client/basedata/CategoryAdd.h"
+#include "client/basedata/DialogButton.h"
 #include "client/basedata/ExcelImport.h"
 #include "client/basedata/JiBenZiLiaoGuanLiSql.h"
 #include "client/basedata/PagedList.h"
@@ -55,9 +56,7 @@ const QString KeyCbb1Text = QStringLiteral("Cbb1Text");
 
 QPushButton* newButton(const char* name, const QString& caption, QWidget* parent)
 {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(QLatin1String(name));
-    button->setAutoDefault(false);  // Enter belongs to the find edit and the grid
+    QPushButton* button = NewDialogButton(parent, name, caption);
     button->setFocusPolicy(Qt::TabFocus);
     button->setFixedWidth(button->fontMetrics().horizontalAdvance(caption) + 20);
     return button;

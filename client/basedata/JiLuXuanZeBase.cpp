@@ -1,5 +1,6 @@
 #include "client/basedata/JiLuXuanZeBase.h"
 
+#include "client/basedata/DialogButton.h"
 #include "client/basedata/JiBenZiLiaoGuanLiSql.h"
 #include "client/basedata/PagedList.h"
 #include "client/basedata/TreeSortHelpers.h"
@@ -56,10 +57,7 @@ TFrmJiLuXuanZeBase::TFrmJiLuXuanZeBase(QWidget* owner) : TFrmBase(owner)
     fConfigPath = AppInfo.SetPath;
 
     auto button = [this](const char* name, const char* caption) {
-        auto* b = new QPushButton(QString::fromUtf8(caption), this);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setAutoDefault(false);
-        return b;
+        return NewDialogButton(this, name, QString::fromUtf8(caption));
     };
     btnBtnbtn4 = button("btnBtnbtn4", "查看");
     btnBtnbtn13 = button("btnBtnbtn13", "设置");

@@ -1,5 +1,6 @@
 #include "client/basedata/PaiXuSeZhi.h"
 
+#include "client/basedata/DialogButton.h"
 #include "client/core/ClientGlobals.h"
 #include "client/core/ZuCuangKou.h"
 #include "common/DlgBox.h"
@@ -72,22 +73,16 @@ TFrmPaiXuSeZhi::TFrmPaiXuSeZhi(QWidget* owner) : TFrmBase(owner)
     ValLstEdt1->setSelectionMode(QAbstractItemView::SingleSelection);
     ValLstEdt1->setEditTriggers(QAbstractItemView::NoEditTriggers);
 
-    auto button = [](QWidget* parent, const char* name, const QString& caption) {
-        auto* b = new QPushButton(caption, parent);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setAutoDefault(false);
-        return b;
-    };
-    btn3 = button(pnl5, "btn3", QStringLiteral(">>"));
-    btn4 = button(pnl5, "btn4", QStringLiteral("<<"));
-    btn5 = button(pnl5, "btn5", QString());
+    btn3 = NewDialogButton(pnl5, "btn3", QStringLiteral(">>"));
+    btn4 = NewDialogButton(pnl5, "btn4", QStringLiteral("<<"));
+    btn5 = NewDialogButton(pnl5, "btn5", QString());
     btn5->setIcon(style()->standardIcon(QStyle::SP_ArrowUp));
     btn5->setToolTip(QStringLiteral("上移"));
-    btn6 = button(pnl5, "btn6", QString());
+    btn6 = NewDialogButton(pnl5, "btn6", QString());
     btn6->setIcon(style()->standardIcon(QStyle::SP_ArrowDown));
     btn6->setToolTip(QStringLiteral("下移"));
-    btn1 = button(this, "btn1", QStringLiteral("保存"));
-    btn2 = button(this, "btn2", QStringLiteral("取消"));
+    btn1 = NewDialogButton(this, "btn1", QStringLiteral("保存"));
+    btn2 = NewDialogButton(this, "btn2", QStringLiteral("取消"));
 
     auto* addRemove = new QVBoxLayout;
     addRemove->addStretch();
