@@ -139,6 +139,15 @@ TEST_F(CuRuKuTest, TheMovementsOfThePeriodFollowTheOpeningQuantityAndSumToTheSto
     EXPECT_EQ(footer(form, "BDS"), stockEndOfMarch("where id = 'G1'"));
     EXPECT_EQ(record(form, "PinMin"), QStringLiteral("扳手"));
 
+    // A name typed with a quote reaches the server as one literal, in both selects.
+    goods.EdtSangPinMin->setText(QStringLiteral("扳'手"));
+    make(form);
+    EXPECT_EQ(boxes(), QStringList());
+    EXPECT_EQ(form.fSqlQiQian, QStringLiteral(" where ywrq < '2024-3-1' and spmc ='扳''手'"));
+    EXPECT_EQ(form.ClientDataSetZb.recordCount(), 1);
+    EXPECT_EQ(first(form, "BDS"), QStringLiteral("0.00"));
+    goods.EdtSangPinMin->setText(QStringLiteral("扳手"));
+
     // A kind left out leaves the period rows, not the opening quantity.
     form.ChkXsd->setChecked(false);
     make(form);
