@@ -18,6 +18,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTimeEdit>
+#include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -484,10 +485,11 @@ TEST_F(JiBenZiLiaoGuanLiTest, Picture)
     select(list, "饮料");
     list.tv1->expandAll();
     QCoreApplication::processEvents();
-    EXPECT_TRUE(list.grab().save(QStringLiteral(STOCK_BINARY_DIR "/JiBenZiLiaoGuanLi.png")));
+    QDir().mkpath(QStringLiteral(STOCK_BINARY_DIR "/screenshots"));
+    EXPECT_TRUE(list.grab().save(QStringLiteral(STOCK_BINARY_DIR "/screenshots/JiBenZiLiaoGuanLi.png")));
     find(list, "商品名称", "包含", "可");
     QCoreApplication::processEvents();
-    EXPECT_TRUE(list.grab().save(QStringLiteral(STOCK_BINARY_DIR "/JiBenZiLiaoGuanLi_find.png")));
+    EXPECT_TRUE(list.grab().save(QStringLiteral(STOCK_BINARY_DIR "/screenshots/JiBenZiLiaoGuanLi_find.png")));
 }
 
 } // namespace
