@@ -189,6 +189,7 @@ public:
         if (style == esEllipsis) {
             auto* ellipsis = new EllipsisEditor(parent);
             connect(ellipsis->button, &QToolButton::clicked, m_grid, [grid = m_grid] { grid->editButtonClicked(); });
+            ellipsis->edit->installEventFilter(const_cast<Delegate*>(this));
             editor = ellipsis;
         } else if (style == esPickList) {
             auto* combo = new QComboBox(parent);
@@ -225,6 +226,20 @@ public:
             model->setData(index, combo->currentText());
         else
             QStyledItemDelegate::setModelData(editor, model, index);
+    }
+
+protected:
+    // The view watches the editor it was given for the focus leaving it, to write its text into
+    // the cell; with the ellipsis editor the focus is on its line edit, so the line edit's
+    // focus-out counts as the editor's.
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        auto* edit = qobject_cast<QLineEdit*>(object);
+        if (auto* ellipsis = edit ? dynamic_cast<EllipsisEditor*>(edit->parentWidget()) : nullptr) {
+            // Keys reach the editor itself when its line edit passes them on.
+            return event->type() == QEvent::FocusOut && QStyledItemDelegate::eventFilter(ellipsis, event);
+        }
+        return QStyledItemDelegate::eventFilter(object, event);
     }
 
 private:

@@ -146,7 +146,6 @@ bool TFrmCangKuDanJuXinXiBase::FillCtrls()
 bool TFrmCangKuDanJuXinXiBase::BeforeSaveCheck()
 {
     TrimAllTexts(this);
-    SpBiaoGe->CommitEditor();
     SpBiaoGe->JiSuanJinE();
     StrGrd1->TrimContent();
     return JianCaBianHaoJinSouRen() && JianCaJinSouRen(EdtJinSouRen, EdtJinSouRenID) && JianCaSangPin(StrGrd1, SpIds);

@@ -12,7 +12,6 @@
 #include "common/NumberText.h"
 #include "common/TextHelpers.h"
 
-#include <QAbstractItemDelegate>
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -180,17 +179,6 @@ QString TCangKuSangPinBiaoGe::CurrentCellText() const
     return StrGrd->Cells(StrGrd->Col(), StrGrd->Row());
 }
 
-void TCangKuSangPinBiaoGe::CommitEditor()
-{
-    // The editor with the ellipsis gets no focus-out of its own (its line edit has the focus),
-    // so its text is handed to the grid here.
-    QLineEdit* edit = openEditor();
-    if (!edit)
-        return;
-    QWidget* editor = edit->parentWidget() == StrGrd->viewport() ? static_cast<QWidget*>(edit) : edit->parentWidget();
-    emit StrGrd->itemDelegate()->commitData(editor);
-}
-
 bool TCangKuSangPinBiaoGe::Owns(const QObject* object) const
 {
     const auto* widget = qobject_cast<const QWidget*>(object);
@@ -210,7 +198,6 @@ void TCangKuSangPinBiaoGe::cellSelected(int col, int previousCol, int previousRo
 
 void TCangKuSangPinBiaoGe::leftGrid()
 {
-    CommitEditor();
     JiSuanJinE();
     if (!Form.SpSsTs->IsFocused())
         Form.SpSsTs->hide();

@@ -81,8 +81,6 @@ public:
 
     // The text of the current cell, that of an open editor included.
     QString CurrentCellText() const;
-    // Writes an open editor's text into its cell.
-    void CommitEditor();
     // Whether `object` is the grid or inside it (its editors).
     bool Owns(const QObject* object) const;
 

@@ -184,10 +184,8 @@ bool TFrmSangPinCaiZhuangDanXinXi::FillCtrls()
 bool TFrmSangPinCaiZhuangDanXinXi::BeforeSaveCheck()
 {
     TrimAllTexts(this);
-    for (TCangKuSangPinBiaoGe* biaoGe : {CkBiaoGe, RkBiaoGe}) {
-        biaoGe->CommitEditor();
+    for (TCangKuSangPinBiaoGe* biaoGe : {CkBiaoGe, RkBiaoGe})
         biaoGe->StrGrd->TrimContent();
-    }
     return JianCaBianHaoJinSouRen() && JianCaJinSouRen(EdtJinSouRen, EdtJinSouRenID) && JianCaSangPin(StrGrd1, SpIds1)
            && JianCaSangPin(StrGrd2, SpIds2);
 }

@@ -2,12 +2,15 @@
 
 #include "tests/support/TestSupport.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
+#include <QVBoxLayout>
 #include <gtest/gtest.h>
 
 namespace {
@@ -323,6 +326,47 @@ TEST_F(ShownGrid, PickListOffersTheItemsOfTheCell)
     combo->setCurrentIndex(2);
     grid.setCurrentCell(2, 5); // moving on commits the editor
     EXPECT_EQ(grid.Cells(1, 5), "千克");
+}
+
+// A cell typed into and then left by clicking another control, as a user types a goods name
+// and clicks "保存": the clicked control's handler already reads the typed text, whatever
+// editor the cell has.
+TEST(MyStringGrid2Focus, LeavingAnOpenEditorHandsItsTextToTheCell)
+{
+    const struct {
+        const char* name;
+        TMyStringGrid2::TEditStyle style;
+    } cases[] = {{"plain", TMyStringGrid2::esSimple},
+                 {"ellipsis", TMyStringGrid2::esEllipsis},
+                 {"pick list", TMyStringGrid2::esPickList}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QWidget window;
+        auto* grid = new TMyStringGrid2(&window);
+        auto* save = new QPushButton(QStringLiteral("保存"), &window);
+        auto* layout = new QVBoxLayout(&window);
+        layout->addWidget(grid);
+        layout->addWidget(save);
+        grid->setColCount(3);
+        grid->setRowCount(4);
+        grid->setCells(1, 0, QStringLiteral("商品名称"));
+        grid->setOnGetEditStyle([&](int, int, TMyStringGrid2::TEditStyle& style) { style = c.style; });
+        QString seenBySave;
+        QObject::connect(save, &QPushButton::clicked, [&] { seenBySave = grid->Cells(1, 2); });
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+
+        grid->setFocus();
+        grid->setCurrentCell(1, 2);
+        QTest::keyClick(grid, Qt::Key_F2);
+        ASSERT_TRUE(stocktest::waitUntil([&] { return grid->viewport()->isAncestorOf(QApplication::focusWidget()); }));
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("M6x20"));
+
+        QTest::mouseClick(save, Qt::LeftButton);
+        EXPECT_EQ(seenBySave, QStringLiteral("M6x20"));
+        EXPECT_EQ(grid->Cells(1, 2), QStringLiteral("M6x20"));
+    }
 }
 
 } // namespace

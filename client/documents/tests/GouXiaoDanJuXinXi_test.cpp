@@ -294,6 +294,26 @@ TEST_F(GouXiaoFormTest, AmountsAreRoundedPerLineAndTheTotalIsTheirSum)
     EXPECT_EQ(form->EdtDanJuJinE->text(), QStringLiteral("0.00"));
 }
 
+// A price typed into its cell (the editor with the ellipsis) and "保存" clicked straight away:
+// the typed price is the one stored.
+TEST_F(GouXiaoFormTest, APriceStillInItsCellEditorIsSaved)
+{
+    auto form = open(make<TFrmXiaoSouDanXinXi>, DanJuXianShi::Add);
+    form->chkAfterSaveAdd->setChecked(false);
+    form->EdtWangLaiDanWei->setText(QStringLiteral("东方商行"));
+    fillRow(*form, 1, "G1", "2");
+    ASSERT_TRUE(stocktest::waitUntil([&] { return form->isActiveWindow(); }));
+    form->StrGrd1->setFocus();
+    form->StrGrd1->setCurrentCell(form->StrGrd1->ColOfCaption(QStringLiteral("单价")), 1);
+    QTest::keyClick(form->StrGrd1, Qt::Key_3);  // opens the cell's editor with the key
+    ASSERT_TRUE(stocktest::waitUntil([&] { return form->StrGrd1->viewport()->isAncestorOf(QApplication::focusWidget()); }));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral(".5"));
+    person::click(form->btn1);
+    ASSERT_TRUE(stocktest::waitUntil([&] { return !form->isVisible(); }));
+    EXPECT_EQ(rows(QStringLiteral("select dj, sl, je from xsdcb where lsh = ") + QuotedStr(form->fLSH)),
+              (std::vector<Row>{{Money("3.5"), Money("2"), Money("7")}}));
+}
+
 TEST_F(GouXiaoFormTest, StatementsOfAnAddAndAModify)
 {
     auto form = open(make<TFrmCaiGouRuKuDanXinXi>, DanJuXianShi::Add);
