@@ -131,11 +131,10 @@ const TDbLineChart::Binding* TDbLineChart::bindingOf(const QLineSeries* series) 
 
 void TDbLineChart::follow(const ds::DataSet* data)
 {
-    const auto changed = [this] { rebuild(); };
-    connect(data, &ds::DataSet::reset, this, changed, Qt::UniqueConnection);
-    connect(data, &ds::DataSet::rowInserted, this, changed, Qt::UniqueConnection);
-    connect(data, &ds::DataSet::rowRemoved, this, changed, Qt::UniqueConnection);
-    connect(data, &ds::DataSet::rowChanged, this, changed, Qt::UniqueConnection);
+    connect(data, &ds::DataSet::reset, this, &TDbLineChart::rebuild, Qt::UniqueConnection);
+    connect(data, &ds::DataSet::rowInserted, this, &TDbLineChart::rebuild, Qt::UniqueConnection);
+    connect(data, &ds::DataSet::rowRemoved, this, &TDbLineChart::rebuild, Qt::UniqueConnection);
+    connect(data, &ds::DataSet::rowChanged, this, &TDbLineChart::rebuild, Qt::UniqueConnection);
 }
 
 void TDbLineChart::BindSeries(QLineSeries* series, const ds::DataSet* data, const QString& labelField,
