@@ -1,6 +1,8 @@
 #include "client/reports/ReportForms.h"
 
 #include "client/core/FormOpener.h"
+#include "client/reports/SouKuanFuKuanQingKuangTonJi.h"
+#include "client/reports/SouRuZhiChuQingKuangTonJi.h"
 #include "client/reports/SangPinJinCunBaoBiao.h"
 #include "client/reports/YinYeLiLunTonJi.h"
 #include "client/reports/DanJuTonJiBase.h"
@@ -22,4 +24,16 @@ void RegisterReportForms(TFormRegistry& forms)
     forms.RegisterClass<TFrmFuKuanDanJuBaoBiao>(QStringLiteral("TFrmFuKuanDanJuBaoBiao"));
     forms.RegisterClass<TFrmYinSouYinFuTonJiBaoBiao>(QStringLiteral("TFrmYinSouYinFuTonJiBaoBiao"));
     forms.RegisterClass<TFrmSangPinCuRuKuTonJi>(QStringLiteral("TFrmSangPinCuRuKuTonJi"));
+    forms.RegisterClass<TFrmSouKuanQingKuangTonJiAnShiJian>(QStringLiteral("TFrmSouKuanQingKuangTonJiAnShiJian"));
+    forms.RegisterClass<TFrmSouKuanQingKuangTonJiAnDanWei>(QStringLiteral("TFrmSouKuanQingKuangTonJiAnDanWei"));
+    forms.RegisterClass<TFrmSouKuanQingKuangTonJiAnJinSouRen>(QStringLiteral("TFrmSouKuanQingKuangTonJiAnJinSouRen"));
+    forms.RegisterClass<TFrmFuKuanQingKuangTonJiAnShiJian>(QStringLiteral("TFrmFuKuanQingKuangTonJiAnShiJian"));
+    forms.RegisterClass<TFrmFuKuanQingKuangTonJiAnDanWei>(QStringLiteral("TFrmFuKuanQingKuangTonJiAnDanWei"));
+    forms.RegisterClass<TFrmFuKuanQingKuangTonJiAnJinSouRen>(QStringLiteral("TFrmFuKuanQingKuangTonJiAnJinSouRen"));
+    forms.RegisterClass<TFrmSouRuQingKuangTonJiAnShiJian>(QStringLiteral("TFrmSouRuQingKuangTonJiAnShiJian"));
+    forms.RegisterClass<TFrmSouRuQingKuangTonJiAnDanWei>(QStringLiteral("TFrmSouRuQingKuangTonJiAnDanWei"));
+    forms.RegisterClass<TFrmSouRuQingKuangTonJiAnJinSouRen>(QStringLiteral("TFrmSouRuQingKuangTonJiAnJinSouRen"));
+    forms.RegisterClass<TFrmZhiChuQingKuangTonJiAnShiJian>(QStringLiteral("TFrmZhiChuQingKuangTonJiAnShiJian"));
+    forms.RegisterClass<TFrmZhiChuQingKuangTonJiAnDanWei>(QStringLiteral("TFrmZhiChuQingKuangTonJiAnDanWei"));
+    forms.RegisterClass<TFrmZhiChuQingKuangTonJiAnJinSouRen>(QStringLiteral("TFrmZhiChuQingKuangTonJiAnJinSouRen"));
 }
