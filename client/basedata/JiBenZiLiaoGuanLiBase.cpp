@@ -617,9 +617,10 @@ void TFrmJiBenZiLiaoGuanLiBase::btn18Click()
         QStringLiteral("视网络状况，建议取值：局域网时300以下；互联网时50以下。此值不宜过大，以免造成载入缓慢。"));
     if (!rows)
         return;
+    const int previous = fRecordInAPage;
     fRecordInAPage = *rows;
-    fCurrentPage = 1;
-    DbGrd1Fill();
+    if (!loadPage(1))
+        fRecordInAPage = previous;  // the page on screen keeps the size it was read with
 }
 
 void TFrmJiBenZiLiaoGuanLiBase::btn27Click()

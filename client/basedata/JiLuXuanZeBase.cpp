@@ -322,8 +322,10 @@ void TFrmJiLuXuanZeBase::btn27Click()
                 : QStringLiteral("建议取值1000以内，以免造成数据载入速度过慢！"));
     if (!size)
         return;
+    const int previous = fRecordInAPage;
     fRecordInAPage = *size;
-    loadPage(1, fsqlTiaoJian);
+    if (!loadPage(1, fsqlTiaoJian))
+        fRecordInAPage = previous;  // the page on screen keeps the size it was read with
 }
 
 // ---- search ----

@@ -348,6 +348,12 @@ TEST_F(JiBenZiLiaoGuanLiTest, AFailedFirstLoadClosesTheListALaterOneKeepsThePage
     EXPECT_EQ(list.fCurrentPage, 1);
     EXPECT_EQ(column(list, "DWMC"), page);
     EXPECT_EQ(list.REdt1->toPlainText(), QStringLiteral("共60条. 50条/页.共2页第1页.当前页：50条"));
+    // A new page size whose page cannot be read leaves the size of the page on screen.
+    presenter.queueInput(QStringLiteral("20"));
+    click(list, "btn18");
+    EXPECT_EQ(list.fRecordInAPage, 50);
+    EXPECT_EQ(list.fPagesCount, 2);
+    EXPECT_EQ(column(list, "DWMC"), page);
 
     auto broken = std::make_unique<TFrmWangLaiDanWeiGuanLi>();
     broken->ChuShiZhi();

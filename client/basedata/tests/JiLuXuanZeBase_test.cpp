@@ -353,6 +353,11 @@ TEST_F(RecordPicker, AFailedLaterLoadKeepsTheRowsAndThePage)
     EXPECT_FALSE(p->FIsFindEr);
     EXPECT_EQ(p->fsqlTiaoJian, QStringLiteral(" where ysh = 1 and wldw = '甲公司'"));
     EXPECT_EQ(p->DbGrdEhZb->dataSet(), &p->Cds1);
+    // A new page size whose page cannot be read leaves the size of the page on screen.
+    presenter.queueInput(QStringLiteral("20"));
+    p->btn27Click();
+    EXPECT_EQ(p->fRecordInAPage, 50);
+    EXPECT_EQ(p->Cds1.recordCount(), 50);
 }
 
 TEST_F(RecordPicker, TitleClicksAndTheSortDialogReorder)
