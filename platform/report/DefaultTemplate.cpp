@@ -151,6 +151,10 @@ private:
             b.objects.append(textObject(QRectF(0, y, m_width, 8), m_spec.companyName, 15, true, HAlign::Center));
             y += 8.5;
         }
+        if (!m_spec.companyDetails.isEmpty()) {
+            b.objects.append(textObject(QRectF(0, y, m_width, 5), m_spec.companyDetails, 8, false, HAlign::Center));
+            y += 6;
+        }
         if (!m_spec.title.isEmpty()) {
             b.objects.append(textObject(QRectF(0, y, m_width, 8), literal(m_spec.title), 14, true, HAlign::Center));
             // A double rule under the title, about as wide as the title itself.

@@ -1,6 +1,6 @@
 #pragma once
 // Builds a clean, printable template from column descriptions, so that every template kind can
-// be seeded into a new account set: the company name and the title, the header fields as
+// be seeded into a new account set: the company name with a line of its details, the title, the header fields as
 // "caption：value" under them, the line table with its column header (repeated on every page)
 // and a total row, the amount in capitals, a signature line and page numbers.
 //
@@ -30,6 +30,7 @@ struct DefaultTemplateSpec {
     QString name;                            // the template's name
     QString title;                           // e.g. "销售出库单"
     QString companyName;                     // a text with expressions, e.g. "[系统设置.公司名称]"
+    QString companyDetails;                  // a smaller line under it (address, telephone); empty: none
     QString headerDataSet;                   // e.g. "主表"
     QList<ColumnDescription> headerFields;
     QString lineDataSet;                     // e.g. "从表"; empty: no line table

@@ -1,9 +1,12 @@
 #include "server/core/DatabaseBuilder.h"
 
+#include "common/StarterTemplateList.h"
+#include "common/TimeKeys.h"
 #include "platform/fb/Error.h"
 #include "platform/fb/Transaction.h"
 #include "server/core/SqlScript.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -56,7 +59,42 @@ void buildDatabase(const fb::ConnectParams& params, const QStringList& statement
     }
 }
 
+QByteArray resourceBytes(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw std::runtime_error("missing resource " + path.toStdString());
+    return file.readAll();
+}
+
+// Each template gets its key and change time as a template added on the server does.
+void insertStarterTemplates(fb::Database& db)
+{
+    const QList<StarterTemplate> templates = StarterTemplates();
+    const QDateTime now = QDateTime::currentDateTime();
+    const QDateTime xgsj = now.addMSecs(-now.time().msec());
+    fb::Transaction transaction = db.startTransaction();
+    for (const StarterTemplate& t : templates)
+        transaction.execute(QStringLiteral("insert into dymb (bh, xgsj, mblx, mbm, mb) values (?, ?, ?, ?, ?)"),
+                            {FieldValue(NewTimeKey17()), FieldValue(xgsj), FieldValue(t.mblx), FieldValue(t.mbm),
+                             FieldValue(t.file)});
+    transaction.commit();
+}
+
 } // namespace
+
+QList<StarterTemplate> StarterTemplates()
+{
+    const QString folder = QStringLiteral(":/server/templates/");
+    QList<TStarterTemplateEntry> entries;
+    QString error;
+    if (!ReadStarterTemplateList(resourceBytes(folder + QLatin1String(StarterTemplateListName)), entries, &error))
+        throw std::runtime_error(error.toStdString());
+    QList<StarterTemplate> templates;
+    for (const TStarterTemplateEntry& e : entries)
+        templates.append({e.MuBanLeiXin, e.MuBanMin, resourceBytes(folder + e.FileName())});
+    return templates;
+}
 
 QStringList TemplateDatabaseSql()
 {
@@ -70,7 +108,7 @@ QStringList AccountSetListSql()
 
 void CreateTemplateDatabase(const fb::ConnectParams& params)
 {
-    buildDatabase(params, TemplateDatabaseSql(), {});
+    buildDatabase(params, TemplateDatabaseSql(), insertStarterTemplates);
 }
 
 void CreateAccountSetList(const fb::ConnectParams& params, const QString& initialManagementPassword)

@@ -5,6 +5,7 @@
 #include "client/core/PassWordChange.h"
 #include "client/core/tests/LoggedInFixture.h"
 #include "platform/ui/InputTextDialog.h"
+#include "server/core/DatabaseBuilder.h"
 
 #include <QDir>
 #include <QTest>
@@ -166,7 +167,8 @@ TEST_F(ClearAllDataTest, ClearingLeavesTheStartingRowsAndEndsTheProgramWithoutTh
     EXPECT_EQ(countOf(db, QStringLiteral("bhgz")), 12);
     EXPECT_EQ(coretest::selectAll(db, QStringLiteral("select ygxm, kdl from ygzl")),
               (std::vector<coretest::Row>{{coretest::Text("默认员工"), coretest::Int(1)}}));
-    EXPECT_EQ(countOf(db, QStringLiteral("dymb")), 1);  // templates are not data
+    // Templates are not data: the fixture's and the account set's starter ones stay.
+    EXPECT_EQ(countOf(db, QStringLiteral("dymb")), int64_t(StarterTemplates().size()) + 1);
 }
 
 }  // namespace

@@ -92,6 +92,15 @@ TEST(DyMbDatabase, AMissingCacheIsMadeEmptyAndAnExistingOneIsKept)
 
 class TemplateCacheTest : public LoggedInFixture {
 protected:
+    void SetUp() override
+    {
+        LoggedInFixture::SetUp();
+        if (HasFatalFailure())
+            return;
+        // The cases count the templates that travel: the server starts without its starter ones.
+        onServer(QStringLiteral("delete from dymb"));
+    }
+
     // Runs the step and returns the progress texts it showed after its first text.
     QStringList sync(bool expectOk = true)
     {

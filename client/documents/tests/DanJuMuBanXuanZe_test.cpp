@@ -33,6 +33,8 @@ protected:
         if (HasFatalFailure())
             return;
         usePrinters({QStringLiteral("前台打印机"), QStringLiteral("仓库打印机")}, QStringLiteral("前台打印机"));
+        // The cases start from a kind without templates: the account set's starter ones go.
+        run({QStringLiteral("delete from dymb")});
         syncCache();
         templateA = writeTemplate(QStringLiteral("甲.fr3"), QStringLiteral("甲"));  // 乙 sorts before 甲
         templateB = writeTemplate(QStringLiteral("乙.fr3"), QStringLiteral("乙"));

@@ -5,6 +5,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
+#include <QSet>
 
 namespace {
 
@@ -46,6 +48,31 @@ TEST(ServerDatabases, MissingFilesAreMadeOnceAndExistingOnesKept)
     fb::Database db = attachFile(list);
     EXPECT_EQ(countOf(db, "ZTLB"), 1);
     EXPECT_EQ(QDir(dataPath).entryList(QDir::Files), (QStringList{"data.mdb", "main.mdb"}));
+}
+
+// Every account set copied from the template starts with one print template per kind, keyed
+// and stamped as a template added on the server is.
+TEST(ServerDatabases, TheTemplateDatabaseHoldsTheStarterTemplates)
+{
+    const QList<StarterTemplate> starters = StarterTemplates();
+    ASSERT_GE(starters.size(), 12);
+    fb::Database db = attachFile(templateFile());
+    const std::vector<Row> rows = selectAll(db, "select bh, xgsj, mblx, mbm, mb from dymb order by bh");
+    ASSERT_EQ(rows.size(), size_t(starters.size()));
+    QSet<QString> keys;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const StarterTemplate& s = starters[qsizetype(i)];
+        EXPECT_EQ(rows[i][2], FieldValue(s.mblx));
+        EXPECT_EQ(rows[i][3], FieldValue(s.mbm));
+        EXPECT_EQ(rows[i][4], FieldValue(s.file));
+        const QString bh = std::get<QString>(rows[i][0]);
+        EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d{17}$")).match(bh).hasMatch()) << bh.toStdString();
+        keys.insert(bh);
+        EXPECT_LE(std::get<QDateTime>(rows[i][1]), QDateTime::currentDateTime());
+    }
+    EXPECT_EQ(keys.size(), starters.size());
+    const std::vector<Row> sales = selectAll(db, "select mbm from dymb where mblx = 'XsdMb'");
+    EXPECT_EQ(sales, (std::vector<Row>{{Text("销售出库单")}}));
 }
 
 TEST(ServerDatabases, AnExistingFileIsNeitherOverwrittenNorLeftHalfBuilt)

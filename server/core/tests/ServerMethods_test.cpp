@@ -369,7 +369,7 @@ TEST_F(ServerMethods, TemplatesAreStoredReplacedAndReadBack)
     TsmMbJr_in other{clerk.User, 8, clerk.DbDir, QStringLiteral("xsd"), QStringLiteral("另一个"), packetOf(original)};
     EXPECT_FALSE(clerk.call("smMbJr", TsmMbJr_inToOle(other), varOut).toBool());
     EXPECT_EQ(TsmMbJr_outFromOle(varOut).ReStr, QStringLiteral("该操作需要：打印模板管理 权限"));
-    EXPECT_EQ(coretest::countOf(db, QStringLiteral("dymb")), 1);
+    EXPECT_EQ(coretest::countOf(db, QStringLiteral("dymb"), QStringLiteral("mblx = 'xsd'")), 1);
 }
 
 TEST_F(ServerMethods, TheCheckBringsAFreshAccountSetToTheCurrentVersion)
