@@ -1,6 +1,7 @@
 #include "client/reports/ReportForms.h"
 
 #include "client/core/FormOpener.h"
+#include "client/reports/SangPinGouXiaoQingKuangTonJi.h"
 #include "client/reports/SouKuanFuKuanQingKuangTonJi.h"
 #include "client/reports/SouRuZhiChuQingKuangTonJi.h"
 #include "client/reports/SangPinJinCunBaoBiao.h"
@@ -14,6 +15,10 @@ void RegisterReportForms(TFormRegistry& forms)
 {
     // Each report of this folder adds its line here, under the class name the menu and the
     // launcher open it by.
+    forms.RegisterClass<TFrmSangPinXiaoSouQingKuangTonJiAnShiJian>(QStringLiteral("TFrmSangPinXiaoSouQingKuangTonJiAnShiJian"));
+    forms.RegisterClass<TFrmSangPinXiaoSouQingKuangTonJiAnSangPin>(QStringLiteral("TFrmSangPinXiaoSouQingKuangTonJiAnSangPin"));
+    forms.RegisterClass<TFrmSangPinCaiGouQingKuangTonJiAnShiJian>(QStringLiteral("TFrmSangPinCaiGouQingKuangTonJiAnShiJian"));
+    forms.RegisterClass<TFrmSangPinCaiGouQingKuangTonJiAnSangPin>(QStringLiteral("TFrmSangPinCaiGouQingKuangTonJiAnSangPin"));
     forms.RegisterClass<TFrmYinYeLiLunTonJi>(QStringLiteral("TFrmYinYeLiLunTonJi"));
     forms.RegisterClass<TFrmSangPinJinCunBaoBiao>(QStringLiteral("TFrmSangPinJinCunBaoBiao"));
     forms.RegisterClass<TFrmYinSouJieSuanDuiZang>(QStringLiteral("TFrmYinSouJieSuanDuiZang"));

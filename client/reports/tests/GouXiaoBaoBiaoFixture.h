@@ -10,6 +10,7 @@
 #include "client/reports/tests/CeShiBaoBiao.h"
 #include "common/NumberText.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 #include <memory>
@@ -165,6 +166,8 @@ protected:
     // The form as a person sees it, written beside the test binaries for a look.
     static void screenshot(QWidget& form, const char* name)
     {
+        // The layouts' posted updates first (a scroll bar of the first layout goes with them).
+        QCoreApplication::processEvents();
         QDir().mkpath(QStringLiteral(STOCK_BINARY_DIR "/test-output/reports"));
         form.grab().save(QStringLiteral(STOCK_BINARY_DIR "/test-output/reports/") + QString::fromLatin1(name)
                          + QStringLiteral(".png"));
