@@ -6,9 +6,7 @@
 // documents below.
 
 #include "client/core/LoginSchemaAdditions.h"
-#include "client/documents/DanJuKinds.h"
-#include "client/reports/tests/CeShiBaoBiao.h"
-#include "common/NumberText.h"
+#include "client/reports/tests/BaoBiaoDanJu.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -16,22 +14,17 @@
 #include <memory>
 #include <vector>
 
-struct TGouXiaoHang {
-    const char* spid;
-    const char* price;
-    const char* quantity;
-};
-
-// On top of BaoBiaoFixture's partners 甲公司 (P1, 华东), 乙商行 (P2, 杭州 below 华东) and O'Brien
-// (P3, 华北) and handlers 张三 (E1) and 王五 (E3, 销售部):
+// On the partners 甲公司 (P1, 华东), 乙商行 (P2, 杭州 below 华东) and O'Brien (P3, 华北) and the
+// handlers 张三 (E1) and 王五 (E3, 销售部) of BaoBiaoFixture, with the documents of
+// BaoBiaoDanJuFixture, whose goods G2 and G3 take other names here:
 //   goods categories 五金 (C1) with 紧固件 (C11) below it, and 杂货 (C2);
 //   goods G1 扳手 10寸 (五金, purchase price 3), G2 螺钉 M6 (紧固件, 0.5), G3 胶带 '' (杂货, 2),
 //   G4 铁锤 ab (五金, 1).
-class GouXiaoBaoBiaoFixture : public BaoBiaoFixture {
+class GouXiaoBaoBiaoFixture : public BaoBiaoDanJuFixture {
 protected:
     void SetUp() override
     {
-        BaoBiaoFixture::SetUp();
+        BaoBiaoDanJuFixture::SetUp();
         if (HasFatalFailure())
             return;
         ASSERT_TRUE(UpgradeDbStruct(*dm, ProgramSession)) << boxes().join(u'\n').toStdString();
@@ -39,15 +32,15 @@ protected:
              "insert into spfl (lbbh, lbmc, flbh, cc) values ('C11', '紧固件', 'C1', 2)",
              "insert into spfl (lbbh, lbmc, flbh, cc) values ('C2', '杂货', null, 1)",
              "update spzl set lbbh = 'C1', jj = 3 where id = 'G1'",
-             "insert into spzl (id, spmc, xhgg, dw, jj, lbbh) values ('G2', '螺钉', 'M6', '个', 0.5, 'C11')",
-             "insert into spzl (id, spmc, xhgg, dw, jj, lbbh) values ('G3', '胶带', '', '卷', 2, 'C2')",
+             "update spzl set spmc = '螺钉', xhgg = 'M6', dw = '个', jj = 0.5, lbbh = 'C11' where id = 'G2'",
+             "update spzl set spmc = '胶带', xhgg = '', dw = '卷', jj = 2, lbbh = 'C2' where id = 'G3'",
              "insert into spzl (id, spmc, xhgg, dw, jj, lbbh) values ('G4', '铁锤', 'ab', '把', 1, 'C1')"});
     }
 
     void TearDown() override
     {
         m_forms.clear();
-        BaoBiaoFixture::TearDown();
+        BaoBiaoDanJuFixture::TearDown();
     }
 
     // The documents of the tests, all valid and approved but the one marked:
@@ -74,51 +67,7 @@ protected:
         trade(4, "P1", "E1", "2024-4-2", {{"G1", "8", "2"}});
         trade(6, "P1", "E1", "2024-3-15", {}, "12.34");
         trade(3, "P2", "E3", "2024-3-16", {}, "7.01");
-        stockIn("2024-3-31", {{"G4", "0", "3"}});
-    }
-
-    static Currency money(const char* text) { return *Currency::parse(QString::fromLatin1(text)); }
-
-    // A trading document of kind 1 to 6 with its goods lines, or for other income and expense
-    // (6, 3) of `amount`; saved through the server and approved unless told otherwise.
-    QString trade(int djlx, const char* partner, const char* handler, const char* date,
-                  std::vector<TGouXiaoHang> lines, const char* amount = "0", bool approve = true)
-    {
-        const TDanJuKindInfo* kind = FindDanJuKindByHeaderDjlx(djlx);
-        Currency total = money(amount);
-        QStringList sql;
-        int xh = 0;
-        for (const TGouXiaoHang& line : lines) {
-            const Currency dj = money(line.price), sl = money(line.quantity);
-            total = total + dj * sl;
-            sql << QStringLiteral("insert into %1 (lsh, xh, spid, dj, sl, je) values ('||L|S|H||', %2, %3, %4, %5, %6)")
-                       .arg(QLatin1String(kind->CTb))
-                       .arg(++xh)
-                       .arg(QuotedStr(QString::fromLatin1(line.spid)), SqlNumber(dj), SqlNumber(sl), SqlNumber(dj * sl));
-        }
-        sql.prepend(QStringLiteral("insert into %1 (lsh, djbh, djlx, wldwid, jsrid, djje, ywrq, lrsj, lryid, yx) values "
-                                   "('||L|S|H||', '||D|J|B|H||', %2, %3, %4, %5, %6, current_timestamp, 'E1', 1)")
-                        .arg(QLatin1String(kind->ZTb))
-                        .arg(djlx)
-                        .arg(QuotedStr(QString::fromLatin1(partner)), QuotedStr(QString::fromLatin1(handler)),
-                             SqlNumber(total), QuotedStr(QString::fromLatin1(date))));
-        return save(*kind, sql, approve);
-    }
-
-    // An other stock-in document of handler 张三 with its lines (the price is not used).
-    QString stockIn(const char* date, std::vector<TGouXiaoHang> lines)
-    {
-        const TDanJuKindInfo& kind = DanJuKindInfo(TDanJuKind::SangPinRuKuDan);
-        QStringList sql{QStringLiteral("insert into %1 (lsh, djbh, jsrid, ywrq, lrsj, lryid, yx) values "
-                                       "('||L|S|H||', '||D|J|B|H||', 'E1', %2, current_timestamp, 'E1', 1)")
-                            .arg(QLatin1String(kind.ZTb), QuotedStr(QString::fromLatin1(date)))};
-        int xh = 0;
-        for (const TGouXiaoHang& line : lines)
-            sql << QStringLiteral("insert into %1 (lsh, xh, spid, sl) values ('||L|S|H||', %2, %3, %4)")
-                       .arg(QLatin1String(kind.CTb))
-                       .arg(++xh)
-                       .arg(QuotedStr(QString::fromLatin1(line.spid)), SqlNumber(money(line.quantity)));
-        return save(kind, sql, true);
+        stock(7, "2024-3-31", {{"G4", "3"}});
     }
 
     // A form of class T as the menu opens it, shown at a screen's size; the fixture frees it.
@@ -174,25 +123,5 @@ protected:
     }
 
 private:
-    QString save(const TDanJuKindInfo& kind, const QStringList& sql, bool approve)
-    {
-        Variant statements = Variant::array(0);
-        for (const QString& s : sql)
-            statements.append(s);
-        const QString view = QString::fromLatin1(kind.ZSt).toLower();
-        QString lsh, reStr;
-        TCommandInfo cmd;
-        cmd.MessageID = 1134;
-        cmd.Par1 = view;
-        EXPECT_TRUE(dm->dmDjbcA(statements, Variant::array(0), lsh, reStr, view, cmd, NoPermissionNeeded))
-            << reStr.toStdString();
-        if (approve) {
-            cmd.MessageID = 1135;
-            EXPECT_TRUE(dm->dmDjsh(NoPermissionNeeded, reStr, Variant::array(0), true, cmd, QString::fromLatin1(kind.ZTb), lsh))
-                << reStr.toStdString();
-        }
-        return lsh;
-    }
-
     std::vector<std::unique_ptr<QWidget>> m_forms;
 };
