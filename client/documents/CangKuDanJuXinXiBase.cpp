@@ -84,13 +84,6 @@ TFrmCangKuDanJuXinXiBase::TFrmCangKuDanJuXinXiBase(QWidget* owner) : TFrmDanJuXi
     connect(btn5, &QToolButton::clicked, this, &TFrmCangKuDanJuXinXiBase::btn5Click);
 }
 
-// The grid goes before the hint frames the base frees: hiding the dying form moves the focus,
-// which the grid would answer by hiding the goods hint.
-TFrmCangKuDanJuXinXiBase::~TFrmCangKuDanJuXinXiBase()
-{
-    delete SpBiaoGe;
-}
-
 void TFrmCangKuDanJuXinXiBase::SetCangKuKind(TDanJuKind kind)
 {
     m_kind = &CangKuKind(kind);

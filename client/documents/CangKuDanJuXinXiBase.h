@@ -35,7 +35,6 @@ class TFrmCangKuDanJuXinXiBase : public TFrmDanJuXinXiBase, public TCangKuDanJuT
     Q_OBJECT
 public:
     explicit TFrmCangKuDanJuXinXiBase(QWidget* owner = nullptr);
-    ~TFrmCangKuDanJuXinXiBase() override;
 
     // The leaf's configuration: the kind's rows of both tables, the number edit, the caption
     // and the two labels.

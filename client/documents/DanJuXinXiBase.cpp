@@ -217,9 +217,14 @@ TFrmDanJuXinXiBase::TFrmDanJuXinXiBase(QWidget* owner) : TFrmBase(owner)
     connect(RBtnDhkck, &QRadioButton::clicked, this, &TFrmDanJuXinXiBase::RBtnDhkckClick);
 }
 
-// The frames go first: their destructors save their layouts while the form is still whole.
+// The focus leaves the form and the form is hidden while both hints are still there: whatever
+// answers the focus moving (a grid hiding the goods hint) may touch them. Then the hints go;
+// their destructors save their layouts.
 TFrmDanJuXinXiBase::~TFrmDanJuXinXiBase()
 {
+    if (QWidget* focus = QApplication::focusWidget(); focus && isAncestorOf(focus))
+        focus->clearFocus();
+    hide();
     delete WldwSsTs;
     delete SpSsTs;
 }

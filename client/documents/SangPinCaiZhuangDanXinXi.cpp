@@ -96,14 +96,6 @@ TFrmSangPinCaiZhuangDanXinXi::TFrmSangPinCaiZhuangDanXinXi(QWidget* owner)
     connect(btn5, &QToolButton::clicked, this, &TFrmSangPinCaiZhuangDanXinXi::btn5Click);
 }
 
-// The grids go before the hint frames the base frees: hiding the dying form moves the focus,
-// which a grid would answer by hiding the goods hint.
-TFrmSangPinCaiZhuangDanXinXi::~TFrmSangPinCaiZhuangDanXinXi()
-{
-    delete CkBiaoGe;
-    delete RkBiaoGe;
-}
-
 void TFrmSangPinCaiZhuangDanXinXi::ChuShiZhi()
 {
     SetDanJuKind(TDanJuKind::SangPinCaiZhuangDan);

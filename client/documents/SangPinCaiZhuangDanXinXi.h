@@ -19,7 +19,6 @@ public:
     static constexpr int DefaultGrp2Height = 143;
 
     explicit TFrmSangPinCaiZhuangDanXinXi(QWidget* owner = nullptr);
-    ~TFrmSangPinCaiZhuangDanXinXi() override;
 
     // The height grp2 takes from the stored one: kept unless it is below 50 or above the
     // panel's height less 50, then half the panel.

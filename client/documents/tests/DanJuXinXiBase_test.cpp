@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -320,6 +321,31 @@ TEST_F(DanJuXinXiTest, AWrongModeOrAMissingDocumentClosesTheForm)
     auto missing = open(DanJuXianShi::Modify, QStringLiteral("GONE"));
     EXPECT_FALSE(missing->isVisible());
     EXPECT_EQ(infoTexts(), (QStringList{QStringLiteral("载入参数选项错误！"), QStringLiteral("此单据不存在！")}));
+}
+
+// A form freed while it is shown, with the focus in one of its boxes: whatever answers the
+// focus leaving the box (a grid hiding the goods hint, say) still finds both hints there.
+TEST_F(DanJuXinXiTest, TheHintsOutliveTheFocusLeavingAFreedForm)
+{
+    auto form = open(DanJuXianShi::Add);
+    ASSERT_TRUE(form->isVisible());
+    ASSERT_TRUE(stocktest::waitUntil([&] { return form->isActiveWindow(); }));
+    form->EdtWldw->setFocus();
+    ASSERT_TRUE(form->EdtWldw->hasFocus());
+    const QPointer<TFraShiShiTiShiBase> hints[] = {form->WldwSsTs, form->SpSsTs};
+    QPointer<QLineEdit> box = form->EdtWldw;
+    int focusLeft = 0;
+    int hintsThere = 0;
+    auto* watcher = new QObject(form.get());  // lives as long as the form's children
+    QObject::connect(qApp, &QApplication::focusChanged, watcher, [&](QWidget* old, QWidget*) {
+        if (old != box.data())
+            return;
+        ++focusLeft;
+        hintsThere += !hints[0].isNull() && !hints[1].isNull();
+    });
+    form.reset();
+    EXPECT_EQ(focusLeft, 1);
+    EXPECT_EQ(hintsThere, 1);
 }
 
 TEST_F(DanJuXinXiTest, SettingsOfTheKindAreKeptOnCloseAndTheNextStartChoiceAtOnce)
