@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <set>
 
 namespace {
 
@@ -244,11 +245,12 @@ void TFrmSouZhiTonJiAnShiJianBase::AddLinJiLu(const QStringList& amountFields)
     }
 
     ds::Table table = ClientDataSetZb.table();
-    QList<FieldValue> present;
+    const auto before = [](const FieldValue& a, const FieldValue& b) { return ds::compareValues(a, b) < 0; };
+    std::set<FieldValue, decltype(before)> present(before);
     for (const ds::Row& row : table.rows)
-        present << row.at(size_t(rq));
+        present.insert(row.at(size_t(rq)));
     for (const FieldValue& period : periods) {
-        if (present.contains(period))
+        if (present.count(period))
             continue;
         ds::Row row(size_t(table.fields.size()), FieldNull{});
         row.at(size_t(rq)) = period;
