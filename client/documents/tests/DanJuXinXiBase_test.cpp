@@ -6,6 +6,7 @@
 #include "client/documents/tests/CeShiDanJu.h"
 
 #include "client/core/FormOpener.h"
+#include "client/core/ZuCuangKou.h"
 #include "client/documents/DanJuDaYinHooks.h"
 #include "common/CmdIds.h"
 #include "common/IniHelpers.h"
@@ -18,6 +19,7 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -518,6 +520,50 @@ TEST_F(DanJuXinXiTest, TheCreatorProtocolTestsTheRightAndRestoresTheChoiceItHid)
     EXPECT_EQ(loadedNumber, QStringLiteral("XSD-L1"));
     // … and the creator puts back what it read.
     EXPECT_TRUE(IniReadBool(QStringLiteral("IsShowModal"), QStringLiteral("XsdXxSname"), ZtInfo.IniFile, false));
+}
+
+// With "IsShowModal" off the form opens as a tab of the main window, not modal; a creator that
+// forces the dialog (the lists of the kinds without lines) gets one whatever the setting says.
+TEST_F(DanJuXinXiTest, TheCreatorOpensATabWhenTheKindSaysSoUnlessItForcesTheDialog)
+{
+    TFormRegistry registry;
+    registry.RegisterEntryClass<TFrmCeShiXiaoSouDan>(QStringLiteral("TFrmXiaoSouDanXinXi"));
+    ScopedFormRegistry use(registry);
+    storeDocument("L1", false);
+    const TClientSession loggedIn = ProgramSession;
+    TFrmZuCuangKou window(dir.filePath(QStringLiteral("home")));
+    ProgramSession = loggedIn;  // the window starts a program of its own; this one is logged in already
+    window.resize(1100, 700);
+    window.show();
+    window.StartupTimer().stop();
+    window.ChuShiHuaApp();
+    IniWriteBool(QStringLiteral("IsShowModal"), QStringLiteral("XsdXxSname"), false, ZtInfo.IniFile);
+    TDanJuXinXiOpen open{TDanJuXinClass(QStringLiteral("TFrmXiaoSouDanXinXi")), QStringLiteral("XsdXxSname"),
+                         DanJuXianShi::View, QStringLiteral("L1"), 0, false, false};
+
+    EXPECT_TRUE(OpenDanJuXinXi(nullptr, ListHandle, open));
+    auto* tab = dynamic_cast<TFrmCeShiXiaoSouDan*>(window.ActiveMdiChild());
+    ASSERT_NE(tab, nullptr);
+    EXPECT_FALSE(tab->fIsShowModal);
+    EXPECT_EQ(tab->CmdFormHwnd, ListHandle);
+    EXPECT_TRUE(stocktest::waitUntil([tab] { return tab->EdtDjbh->text() == QStringLiteral("XSD-L1"); }));
+    EXPECT_TRUE(tab->RBtnBqck->isChecked());
+
+    bool modal = false;
+    QTimer::singleShot(0, [&] {
+        stocktest::waitUntil([] { return dynamic_cast<TFrmCeShiXiaoSouDan*>(QApplication::activeModalWidget()); });
+        auto* form = dynamic_cast<TFrmCeShiXiaoSouDan*>(QApplication::activeModalWidget());
+        ASSERT_NE(form, nullptr);
+        modal = form->fIsShowModal && form->RBtnDhkck->isChecked();
+        form->btn2->click();
+    });
+    open.ForceModal = true;
+    EXPECT_TRUE(OpenDanJuXinXi(nullptr, ListHandle, open));
+    EXPECT_TRUE(modal);
+    const QList<TFrmBase*> children = window.MdiChildren();
+    EXPECT_EQ(std::count_if(children.begin(), children.end(),
+                            [](TFrmBase* f) { return dynamic_cast<TFrmCeShiXiaoSouDan*>(f) != nullptr; }),
+              1);  // the dialog is no tab
 }
 
 }  // namespace
