@@ -5,8 +5,9 @@
 
 QByteArray WriteStarterTemplateList(const QList<TStarterTemplateEntry>& entries)
 {
-    QByteArray text = "# Print templates of a new account set: template kind, tab, name. Made by the client's\n"
-                      "# StarterTemplates test from the column presets; do not edit by hand.\n";
+    QByteArray text = "# Print templates of a new account set: template kind, tab, name. Made from the client's\n"
+                      "# kinds, reports and column presets by client/reports/tests/BaoBiaoStarterTemplates_test\n"
+                      "# (STOCK_WRITE_STARTER_TEMPLATES=1); do not edit by hand.\n";
     for (const TStarterTemplateEntry& e : entries)
         text += e.MuBanLeiXin.toUtf8() + '\t' + e.MuBanMin.toUtf8() + '\n';
     return text;

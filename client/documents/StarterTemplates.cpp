@@ -46,15 +46,6 @@ const TColInfo_qv* printedColumn(const TCols_qv& cols, const char* field)
     return nullptr;
 }
 
-const TColPreset& presetOf(TLbzdSetProcedure procedure)
-{
-    const auto presets = ColPresets();
-    const auto found = std::find_if(presets.begin(), presets.end(), [&](const TColPreset& p) { return p.Procedure == procedure; });
-    if (found == presets.end())
-        throw std::logic_error("a column preset outside the preset table");
-    return *found;
-}
-
 QList<report::ColumnDescription> headerFields(const TDanJuKindInfo& kind, const TCols_qv& header)
 {
     QList<report::ColumnDescription> fields;
@@ -118,10 +109,19 @@ QString StarterCompanyDetails()
                           "[IIF(系统设置.传真 <> '', '　传真：' + 系统设置.传真, '')]");
 }
 
+const TColPreset& ColPresetOf(TLbzdSetProcedure preset)
+{
+    const auto presets = ColPresets();
+    const auto found = std::find_if(presets.begin(), presets.end(), [&](const TColPreset& p) { return p.Procedure == preset; });
+    if (found == presets.end())
+        throw std::logic_error("a column preset outside the preset table");
+    return *found;
+}
+
 TCols_qv StarterColumns(TLbzdSetProcedure preset)
 {
     TCols_qv cols;
-    ApplyColPreset(cols, presetOf(preset), TXtszInfo{});
+    ApplyColPreset(cols, ColPresetOf(preset), TXtszInfo{});
     return cols;
 }
 

@@ -7,8 +7,9 @@
 //
 // The templates are kept as text files in server/core/templates/ ("<kind>.fr3" and the list
 // "templates.txt", common/StarterTemplateList.h); the server's database builder puts them into
-// the template database. The StarterTemplates test builds them anew from here and fails when the
-// committed files differ; run it with STOCK_WRITE_STARTER_TEMPLATES=1 to write them.
+// the template database. client/reports/tests/BaoBiaoStarterTemplates_test.cpp builds them anew
+// with the reports' (BaoBiaoStarterTemplates.h) and fails when the committed files differ; run it
+// with STOCK_WRITE_STARTER_TEMPLATES=1 to write them.
 //
 // Numbers are printed with the decimals of the settings an account set starts with.
 
@@ -28,6 +29,9 @@ struct TStarterTemplate {
 // The company block every starter template opens with.
 QString StarterCompanyName();
 QString StarterCompanyDetails();
+
+// The entry of the preset table for a preset procedure; throws std::logic_error for another.
+const TColPreset& ColPresetOf(TLbzdSetProcedure preset);
 
 // The columns of a preset as a new account set's settings give them.
 TCols_qv StarterColumns(TLbzdSetProcedure preset);

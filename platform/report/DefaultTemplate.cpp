@@ -168,9 +168,17 @@ private:
         int index = 0;
         for (const ColumnDescription& f : m_spec.headerFields) {
             const int row = index / HeaderFieldsPerRow, column = index % HeaderFieldsPerRow;
-            ReportObject o = textObject(QRectF(column * cellWidth, y + row * HeaderCellHeight, cellWidth, HeaderCellHeight),
+            // The last field (a remark, a list of conditions) takes the rest of its row and
+            // wraps: below it the band grows rather than the text being cut.
+            const bool last = index + 1 == m_spec.headerFields.size();
+            const double width = last ? m_width - column * cellWidth : cellWidth;
+            ReportObject o = textObject(QRectF(column * cellWidth, y + row * HeaderCellHeight, width, HeaderCellHeight),
                                         literal(f.caption) + QStringLiteral("：[") + fieldRef(m_spec.headerDataSet, f.field) + u']');
             o.displayFormat = picture(f.decimals);
+            if (last) {
+                o.wordWrap = true;
+                o.stretch = Stretch::Grow;
+            }
             b.objects.append(o);
             ++index;
         }

@@ -1,8 +1,9 @@
 #pragma once
 // Builds a clean, printable template from column descriptions, so that every template kind can
-// be seeded into a new account set: the company name with a line of its details, the title, the header fields as
-// "caption：value" under them, the line table with its column header (repeated on every page)
-// and a total row, the amount in capitals, a signature line and page numbers.
+// be seeded into a new account set: the company name with a line of its details, the title, the
+// header fields as "caption：value" under them (three a row, the last one taking the rest of its
+// row and wrapping), the line table with its column header (repeated on every page) and a total
+// row, the amount in capitals, a signature line and page numbers.
 //
 // The caller fills the column descriptions from its own column sets; this layer knows nothing
 // of them. Header and title repeat on every page, the totals, the amount in capitals and the

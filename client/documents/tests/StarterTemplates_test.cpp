@@ -10,10 +10,10 @@
 #include "client/documents/DanJuMuBanXuanZe.h"
 #include "client/documents/StarterTemplates.h"
 #include "client/documents/tests/PrintTestSupport.h"
+#include "client/documents/tests/StarterTemplateSupport.h"
 #include "common/CmdIds.h"
 #include "platform/report/ReportPreview.h"
 #include "platform/ui/RecordingMessagePresenter.h"
-#include "server/core/DatabaseBuilder.h"
 
 #include <QPushButton>
 #include <QRegularExpression>
@@ -25,52 +25,7 @@ namespace {
 using printtest::PdfPrinters;
 using printtest::preparedTexts;
 
-ds::FieldType fieldTypeOf(TSuJuLeiXin_qv sjlx)
-{
-    switch (sjlx) {
-    case sjlxXs: return ds::FieldType::Fixed;
-    case sjlxZs: return ds::FieldType::Integer;
-    case sjlxRq: return ds::FieldType::Date;
-    case sjlxRqsj: return ds::FieldType::DateTime;
-    case sjlxLj: return ds::FieldType::Integer;
-    case sjlxWb: break;
-    }
-    return ds::FieldType::String;
-}
-
-FieldValue sampleValue(const TColInfo_qv& col, int row)
-{
-    const ds::FieldType type = fieldTypeOf(col.Sjlx);
-    if (type == ds::FieldType::Fixed)
-        return FieldValue(Currency::fromInt(row) + *Currency::parse(QStringLiteral("0.5")));
-    if (type == ds::FieldType::Integer)
-        return FieldValue(int64_t(col.DbZdm.compare(QLatin1String("YSH"), Qt::CaseInsensitive) == 0 ? 1 : row));
-    if (type == ds::FieldType::Date)
-        return FieldValue(QDate(2024, 3, row));
-    if (type == ds::FieldType::DateTime)
-        return FieldValue(QDateTime(QDate(2024, 3, row), QTime(9, 30)));
-    return FieldValue(col.DbZdm.toUpper() + QString::number(row));
-}
-
-// Rows as the print query returns them for these columns: every column of the preset, texts
-// "<field><row>", numbers row + 0.5, dates in March 2024.
-QString packetOf(const TCols_qv& cols, int rows)
-{
-    QList<ds::Field> fields;
-    for (const TColInfo_qv& col : cols.ColInfos) {
-        const ds::FieldType type = fieldTypeOf(col.Sjlx);
-        fields << printtest::field(col.DbZdm.toLatin1().constData(), type, type == ds::FieldType::Fixed ? 18 : 100,
-                                   type == ds::FieldType::Fixed ? 4 : 0);
-    }
-    std::vector<ds::Row> data;
-    for (int r = 1; r <= rows; ++r) {
-        ds::Row row;
-        for (const TColInfo_qv& col : cols.ColInfos)
-            row.push_back(sampleValue(col, r));
-        data.push_back(row);
-    }
-    return ds::writeXmlPacket(fields, data);
-}
+using startertest::packetOf;
 
 class StarterTemplateTest : public ::testing::Test {
 protected:
@@ -157,52 +112,6 @@ TEST_F(StarterTemplateTest, EveryKindsTemplatePreparesOnItsPrintFormByTheCaption
         form->resize(1000, 900);
         form->grab().save(printtest::outputDir() + QStringLiteral("/starter-%1.png").arg(starter.Entry.MuBanLeiXin));
         form->close();
-    }
-}
-
-// The files the server compiles in are these templates, so that they never drift from the kinds
-// and their presets. STOCK_WRITE_STARTER_TEMPLATES=1 writes them into the source tree instead.
-TEST(StarterTemplateFiles, TheCommittedFilesAreBuiltFromTheKindsAndPresets)
-{
-    const QMap<QString, QByteArray> files = StarterTemplateFiles(DanJuStarterTemplates());
-    const QDir committed(QStringLiteral(STOCK_SOURCE_DIR "/server/core/templates"));
-    if (qEnvironmentVariableIsSet("STOCK_WRITE_STARTER_TEMPLATES")) {
-        for (const QString& stale : committed.entryList(QDir::Files))
-            ASSERT_TRUE(QFile::remove(committed.filePath(stale)));
-        for (auto f = files.begin(); f != files.end(); ++f) {
-            QFile out(committed.filePath(f.key()));
-            ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-            out.write(f.value());
-        }
-    }
-
-    QStringList onDisk = committed.entryList(QDir::Files);
-    QStringList expected = files.keys();
-    onDisk.sort();
-    expected.sort();
-    EXPECT_EQ(onDisk, expected);
-    const QDir fresh(printtest::outputDir() + QStringLiteral("/starter-templates"));
-    for (auto f = files.begin(); f != files.end(); ++f) {
-        QFile in(committed.filePath(f.key()));
-        if (in.open(QIODevice::ReadOnly) && in.readAll() == f.value())
-            continue;
-        QDir().mkpath(fresh.path());
-        QFile out(fresh.filePath(f.key()));
-        if (out.open(QIODevice::WriteOnly))
-            out.write(f.value());
-        ADD_FAILURE() << f.key().toStdString() << " differs from what the presets give (written to "
-                      << fresh.path().toStdString() << "); rerun with STOCK_WRITE_STARTER_TEMPLATES=1 to update";
-    }
-
-    // And the server has them compiled in as they are now.
-    QList<TStarterTemplateEntry> entries;
-    ASSERT_TRUE(ReadStarterTemplateList(files.value(QLatin1String(StarterTemplateListName)), entries, nullptr));
-    const QList<StarterTemplate> compiled = StarterTemplates();
-    ASSERT_EQ(compiled.size(), entries.size());
-    for (qsizetype i = 0; i < entries.size(); ++i) {
-        EXPECT_EQ(compiled[i].mblx, entries[i].MuBanLeiXin);
-        EXPECT_EQ(compiled[i].mbm, entries[i].MuBanMin);
-        EXPECT_TRUE(compiled[i].file == files.value(entries[i].FileName())) << entries[i].FileName().toStdString();
     }
 }
 
