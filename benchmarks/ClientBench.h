@@ -1,0 +1,421 @@
+#pragma once
+// What the client list and report benchmarks share: a client logged in to the real server core
+// in the same process, set up as the widget tests set it up (ProgramSessionFixture, driven here
+// outside a test run), on an account set filled straight through the database before the
+// measured data module logs in; the time from a click to the rows painted on the offscreen
+// screen, beside its floor, the very statements of that click sent again through
+// TDm1::dmGetSj2; the memory of the run; and the table of figures.
+
+#include "client/basedata/tests/ProgramSessionFixture.h"
+#include "platform/grid/DataGrid.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QTableView>
+#include <QTest>
+
+#include <malloc.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace bench {
+
+constexpr int Rows = 100000;
+constexpr int DeadlineMs = 120000;
+
+[[noreturn]] inline void fail(const QString& what)
+{
+    std::fprintf(stderr, "benchmark failed: %s\n", qPrintable(what));
+    std::exit(1);
+}
+
+// ---- memory ----
+
+inline double peakResidentMb()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024.0;  // kilobytes on Linux
+}
+
+inline double residentMb()
+{
+    long pages = 0, resident = 0;
+    if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2)
+            resident = 0;
+        std::fclose(statm);
+    }
+    return double(resident) * double(sysconf(_SC_PAGESIZE)) / 1048576.0;
+}
+
+// What the program has allocated through malloc and not freed; beside the resident size it
+// tells data kept from memory that the allocator holds on to.
+inline double heapInUseMb()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return double(info.uordblks + info.hblkhd) / 1048576.0;
+}
+
+// The UTF-8 size of the packets of a query answer.
+inline qint64 packetBytes(const Variant& data)
+{
+    qint64 bytes = 0;
+    for (qsizetype i = 0; data.isArray() && i < data.size(); ++i)
+        if (data.at(i).type() == Variant::Type::String)
+            bytes += data.at(i).toString().toUtf8().size();
+    return bytes;
+}
+
+// ---- the query a click sends ----
+
+// The real transport; keeps the statements and the right of the last smGetSj2 and counts them.
+class QueryCapture : public TServerConnector {
+public:
+    std::unique_ptr<TServerConnection> Connect(const TServerAddress& address) override
+    {
+        return std::make_unique<Captured>(m_real.Connect(address), *this);
+    }
+
+    struct Query {
+        Variant sql;
+        uint8_t needQx = 0;
+    };
+    Query last() const
+    {
+        const std::lock_guard lock(m_mutex);
+        return m_last;
+    }
+    int count() const
+    {
+        const std::lock_guard lock(m_mutex);
+        return m_count;
+    }
+
+private:
+    class Captured : public TServerConnection {
+    public:
+        Captured(std::unique_ptr<TServerConnection> real, QueryCapture& owner) : m_real(std::move(real)), m_owner(owner) {}
+        Variant Call(const QString& method, const Variant& varIn, Variant& varOut) override
+        {
+            if (method == QLatin1String("smGetSj2")) {
+                const TsmGetSj_in in = TsmGetSj_inFromOle(varIn);
+                const std::lock_guard lock(m_owner.m_mutex);
+                m_owner.m_last = {in.Sql, in.NeedQx};
+                ++m_owner.m_count;
+            }
+            return m_real->Call(method, varIn, varOut);
+        }
+        void Abort() override { m_real->Abort(); }
+
+    private:
+        std::unique_ptr<TServerConnection> m_real;
+        QueryCapture& m_owner;
+    };
+
+    TRpcServerConnector m_real;
+    mutable std::mutex m_mutex;
+    Query m_last;
+    int m_count = 0;
+};
+
+// ---- painting ----
+
+// Counts the paints of a widget that happen once `shown` holds.
+class PaintProbe : public QObject {
+public:
+    PaintProbe(QWidget* widget, std::function<bool()> shown) : m_widget(widget), m_shown(std::move(shown))
+    {
+        widget->installEventFilter(this);
+    }
+    ~PaintProbe() override { m_widget->removeEventFilter(this); }
+    bool painted() const { return m_painted; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_widget && event->type() == QEvent::Paint && m_shown())
+            m_painted = true;
+        return false;
+    }
+
+private:
+    QWidget* m_widget;
+    std::function<bool()> m_shown;
+    bool m_painted = false;
+};
+
+inline double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0 : values[values.size() / 2];
+}
+
+// One line of the table: the median over its samples of the click and of its floor.
+struct Figure {
+    QString action;
+    double formMs = 0;
+    double floorMs = 0;
+    int queries = 0;  // smGetSj2 calls of one click
+};
+
+// A click on a button as a person makes it.
+inline void press(QAbstractButton* button)
+{
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+// A click on the title of `field`; the column must be in view.
+inline void clickTitle(grid::DataGrid* grid, const QString& field)
+{
+    QHeaderView* header = grid->view()->horizontalHeader();
+    const int column = grid->columnOf(field);
+    const int x = header->sectionViewportPosition(column) + header->sectionSize(column) / 2;
+    if (column < 0 || x < 0 || x >= header->viewport()->width())
+        fail(QStringLiteral("the title of %1 is not in view").arg(field));
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(x, header->height() / 2));
+}
+
+// The client: the server core with account set zt01 and a data module logged in as 张三 on the
+// program's session.
+class ClientSession : public ProgramSessionFixture {
+public:
+    // Starts the server and the fixture's own client, lets `fill` write the account set on an
+    // attachment of its own, then logs in the data module that the benchmark measures.
+    void start(const std::function<void(fb::Database&)>& fill)
+    {
+        SetUp();
+        if (HasFatalFailure())
+            fail(QStringLiteral("the server or the login did not come up"));
+        mark("server up, nothing filled");
+        dm.reset();
+        QElapsedTimer timer;
+        timer.start();
+        try {
+            fb::Database db = database();
+            fill(db);
+        } catch (const std::exception& e) {
+            fail(QString::fromUtf8(e.what()));
+        }
+        m_fillSeconds = timer.elapsed() / 1000.0;
+        mark("account set filled");
+        windows.connectionAnswers.push_back(ipSettings(QStringLiteral("127.0.0.1"), server->port()));
+        dm = std::make_unique<TDm1>(m_capture, windows, TDm1Settings{}, ProgramSession);
+        dm->DispatchTimer().stop();
+        QString reStr;
+        if (!dm->dmConToServer() || !dm->dmDenLuYanZen(QStringLiteral("张三"), Md5HexOfText(QStringLiteral("pw1")), reStr))
+            fail(QStringLiteral("login: ") + reStr);
+    }
+
+    void finish()
+    {
+        m_forms.clear();
+        TearDown();
+    }
+
+    // A form of class T as the menu opens it, shown; the session frees it.
+    template <class T>
+    T& open()
+    {
+        auto form = std::make_unique<T>();
+        T& ref = *form;
+        ref.fIsShowModal = false;
+        ref.ChuShiZhi();
+        ref.resize(1280, 800);
+        ref.show();
+        m_forms.push_back(std::move(form));
+        return ref;
+    }
+    void close(QWidget& form)
+    {
+        std::erase_if(m_forms, [&](const std::unique_ptr<QWidget>& f) { return f.get() == &form; });
+    }
+
+    // The milliseconds from `click` until the grid that `grid` names is painted while `shown`
+    // holds; `click` runs first, so it may make the form and its grid.
+    static double clickToRows(const std::function<void()>& click, const std::function<grid::DataGrid*()>& grid,
+                              const std::function<bool()>& shown)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        click();
+        const PaintProbe probe(grid()->view()->viewport(), shown);
+        while (!probe.painted()) {
+            if (timer.elapsed() > DeadlineMs)
+                fail(QStringLiteral("the rows were never painted"));
+            QApplication::processEvents(QEventLoop::AllEvents);
+        }
+        return timer.nsecsElapsed() / 1e6;
+    }
+
+    // `samples` clicks, each timed to its rows painted and followed by its floor: the
+    // statements of the click's last query sent again through TDm1::dmGetSj2. `between` runs
+    // untimed before each click.
+    void measure(const QString& action, int samples, const std::function<void()>& click,
+                   const std::function<grid::DataGrid*()>& grid, const std::function<bool()>& shown,
+                   const std::function<void()>& between = {})
+    {
+        Figure figure{action};
+        std::vector<double> form, floor;
+        for (int i = 0; i < samples; ++i) {
+            if (between)
+                between();
+            presenter = {};
+            const int before = m_capture.count();
+            form.push_back(clickToRows(click, grid, shown));
+            figure.queries = std::max(figure.queries, m_capture.count() - before);
+            if (!boxes().isEmpty())
+                fail(action + QStringLiteral(": ") + boxes().join(u'\n'));
+            if (m_capture.count() == before)
+                fail(action + QStringLiteral(": the click sent no query"));
+            const QueryCapture::Query query = m_capture.last();
+            Variant data;
+            QElapsedTimer timer;
+            timer.start();
+            if (!dm->dmGetSj2(query.sql, data, query.needQx))
+                fail(action + QStringLiteral(": the floor's query failed"));
+            floor.push_back(timer.nsecsElapsed() / 1e6);
+            m_lastPacketBytes = packetBytes(data);
+        }
+        figure.formMs = median(form);
+        figure.floorMs = median(floor);
+        m_figures.push_back(figure);
+    }
+
+    // The database file of the account set.
+    qint64 databaseBytes() const
+    {
+        return QFileInfo(server->app.DataPath + QStringLiteral("zt01/data.mdb")).size();
+    }
+    qint64 lastPacketBytes() const { return m_lastPacketBytes; }
+
+    // The table of figures, each beside its floor; a click over three times its floor or over
+    // a second is marked. Then the memory of the run beside the data it holds (`holds`).
+    void print(const char* title, const QString& holds)
+    {
+        std::printf("\n%s\n", title);
+        std::printf("account set filled in %.1f s, database file %.1f MB\n\n", m_fillSeconds, databaseBytes() / 1048576.0);
+        std::printf("  %-40s %12s %14s %7s %8s\n", "click -> rows painted", "form (ms)", "floor (ms)", "ratio", "queries");
+        for (const Figure& f : m_figures) {
+            const double ratio = f.floorMs > 0 ? f.formMs / f.floorMs : 0;
+            const bool over = ratio > 3 || f.formMs > 1000;
+            std::printf("  %-40s %12.1f %14.1f %7.2f %8d%s\n", qPrintable(f.action), f.formMs, f.floorMs, ratio,
+                        f.queries, over ? "  OVER" : "");
+        }
+        std::printf("  (floor: the same statements sent straight through TDm1::dmGetSj2; median of the samples)\n\n");
+        mark("end of the run");
+        std::printf("  %-40s %12s %14s %12s\n", "memory", "resident (MB)", "peak (MB)", "malloc (MB)");
+        for (const auto& m : m_memory)
+            std::printf("  %-40s %12.0f %14.0f %12.0f\n", m.when, m.residentMb, m.peakMb, m.heapMb);
+        std::printf("  (malloc: allocated through malloc and not freed; the engine's page cache and sort space\n"
+                    "   come from its own pools and count only in the resident figures)\n");
+        std::printf("  data held: database file %.1f MB (in-process engine and its cache); %s\n",
+                    databaseBytes() / 1048576.0, qPrintable(holds));
+    }
+
+private:
+    void TestBody() override {}
+
+    struct MemoryMark {
+        const char* when;
+        double residentMb;
+        double peakMb;  // of the run so far
+        double heapMb;  // allocated and not freed
+    };
+    void mark(const char* when) { m_memory.push_back({when, residentMb(), peakResidentMb(), heapInUseMb()}); }
+
+    QueryCapture m_capture;
+    std::vector<std::unique_ptr<QWidget>> m_forms;
+    std::vector<Figure> m_figures;
+    std::vector<MemoryMark> m_memory;
+    qint64 m_lastPacketBytes = 0;
+    double m_fillSeconds = 0;
+};
+
+// ---- filling the account set ----
+
+// `goods` goods G000000... with names of six words and a number, in the leaves of a tree of
+// ten categories C0..C9 with ten sub-categories each (C0-0..C9-9), spread evenly.
+inline void FillGoods(fb::Database& db, int goods)
+{
+    QStringList categories;
+    for (int top = 0; top < 10; ++top) {
+        categories << QStringLiteral("insert into spfl (lbbh, lbmc, flbh, cc) values ('C%1', '大类%1', null, 1)").arg(top);
+        for (int sub = 0; sub < 10; ++sub)
+            categories << QStringLiteral("insert into spfl (lbbh, lbmc, flbh, cc) values ('C%1-%2', '小类%1-%2', 'C%1', 2)")
+                              .arg(top)
+                              .arg(sub);
+    }
+    db.executeScript(categories);
+    db.execute(QStringLiteral(
+                   "execute block as declare i integer = 0; declare n varchar(10); begin"
+                   " while (i < %1) do begin"
+                   "  n = lpad(cast(i as varchar(10)), 6, '0');"
+                   "  insert into spzl (id, spmc, xhgg, dw, jj, sj, bz, lbbh, jm, kcs) values ('G' || :n,"
+                   "   decode(mod(:i, 6), 0, '苹果', 1, '香蕉', 2, '电饭煲', 3, '螺丝刀', 4, '笔记本', '水泥') || :n,"
+                   "   '规格' || mod(:i, 97), decode(mod(:i, 3), 0, '个', 1, '箱', '千克'), mod(:i, 9973) * 0.0125 + 1,"
+                   "   mod(:i, 9973) * 0.015 + 1.5, '备注' || :n, 'C' || mod(:i, 10) || '-' || mod(:i / 10, 10),"
+                   "   'JM' || :n, mod(:i, 500));"
+                   "  i = i + 1;"
+                   " end "
+                   "end")
+                   .arg(goods));
+}
+
+constexpr int Partners = 200;
+
+// Partner name of number n (0-based): "客户007".
+inline QString PartnerName(int n)
+{
+    return QStringLiteral("客户%1").arg(n, 3, 10, QLatin1Char('0'));
+}
+
+// 1 000 goods, 200 partners 客户000..客户199, and `documents` approved sales-out documents
+// (numbers XSD0000000..., one line each, partners in turn, dated over the days of 2024, handler
+// 李四); each kind in one statement and one transaction.
+inline void FillSalesDocuments(fb::Database& db, int documents)
+{
+    FillGoods(db, 1000);
+    db.execute(QStringLiteral("execute block as declare i integer = 0; begin while (i < %1) do begin"
+                              " insert into wldwzl (id, dwmc, iskh) values ('P' || lpad(cast(:i as varchar(3)), 3, '0'),"
+                              " '客户' || lpad(cast(:i as varchar(3)), 3, '0'), 1); i = i + 1; end end")
+                   .arg(Partners));
+    db.execute(QStringLiteral(
+                   "execute block as declare i integer = 0; declare lsh varchar(20); declare dj numeric(18,4);"
+                   " declare sl numeric(18,4); begin"
+                   " while (i < %1) do begin"
+                   "  lsh = 'L' || lpad(cast(i as varchar(10)), 7, '0');"
+                   "  dj = mod(i, 997) * 0.01 + 1; sl = mod(i, 20) + 1;"
+                   "  insert into xsdzb (lsh, djbh, djlx, wldwid, jsrid, djje, ywrq, lrsj, lryid, bz, yx, ysh, shrid, shsj)"
+                   "   values (:lsh, 'XSD' || lpad(cast(:i as varchar(10)), 7, '0'), 4,"
+                   "   'P' || lpad(cast(mod(:i, %2) as varchar(3)), 3, '0'), 'E2', :dj * :sl,"
+                   "   dateadd(mod(:i, 366) day to date '2024-01-01'), timestamp '2024-01-01 08:00:00', 'E1',"
+                   "   '第' || :i || '张', 1, 1, 'E1', timestamp '2024-01-02 08:00:00');"
+                   "  insert into xsdcb (lsh, xh, spid, dj, sl, je) values (:lsh, 1,"
+                   "   'G' || lpad(cast(mod(:i, 1000) as varchar(6)), 6, '0'), :dj, :sl, :dj * :sl);"
+                   "  i = i + 1;"
+                   " end "
+                   "end")
+                   .arg(documents)
+                   .arg(Partners));
+}
+
+// The offscreen Qt application every benchmark runs in.
+inline std::unique_ptr<QApplication> OffscreenApplication(int& argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    return std::make_unique<QApplication>(argc, argv);
+}
+
+} // namespace bench
