@@ -10,15 +10,19 @@
 #include <QPainter>
 #include <QValueAxis>
 
+#include <QFontMetrics>
+#include <QtMath>
+
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 
 constexpr int MarkerSize = 7;
 constexpr int DepthPixels = 5;       // how far the 3D view's shadow line lies behind
-constexpr int LabelPixels = 56;      // room one X label needs before labels are thinned out
-constexpr int RotateFrom = 10;       // from this many labels on they are drawn slanted
+constexpr int LabelGap = 10;         // room between two X labels
+constexpr double Slant = -45;        // the angle of X labels that do not fit level
 
 QImage squareMarker(const QColor& color)
 {
@@ -30,7 +34,8 @@ QImage squareMarker(const QColor& color)
     return image;
 }
 
-double plotValue(const FieldValue& value)
+// The value a row plots; nothing for NULL and anything that is no number.
+std::optional<double> plotValue(const FieldValue& value)
 {
     if (const auto* c = std::get_if<Currency>(&value))
         return c->toDouble();
@@ -38,7 +43,7 @@ double plotValue(const FieldValue& value)
         return double(*i);
     if (const auto* d = std::get_if<double>(&value))
         return *d;
-    return 0;  // NULL and anything that is no number draws on the zero line
+    return std::nullopt;
 }
 
 int fieldOf(const ds::DataSet& data, const QString& name)
@@ -54,6 +59,24 @@ void hideFromLegend(QChart* chart, QLineSeries* series)
 {
     for (QLegendMarker* marker : chart->legend()->markers(series))
         marker->setVisible(false);
+}
+
+// The runs of consecutive rows that have a value.
+QList<QList<QPointF>> runsOf(const QList<double>& values)
+{
+    QList<QList<QPointF>> runs;
+    bool open = false;
+    for (qsizetype pos = 0; pos < values.size(); ++pos) {
+        if (std::isnan(values.at(pos))) {
+            open = false;
+            continue;
+        }
+        if (!open)
+            runs.append(QList<QPointF>());
+        runs.last().append(QPointF(double(pos), values.at(pos)));
+        open = true;
+    }
+    return runs;
 }
 
 } // namespace
@@ -82,36 +105,43 @@ void TDbLineChart::SetTitle(const QString& title)
     m_chart->setTitle(title);
 }
 
+QLineSeries* TDbLineChart::newLine(const QPen& pen, const QImage& marker, bool markers)
+{
+    auto* line = new QLineSeries;
+    line->setPen(pen);
+    line->setColor(pen.color());
+    line->setPointsVisible(markers);
+    if (markers) {
+        line->setMarkerSize(MarkerSize);
+        line->setLightMarker(marker);
+    }
+    line->setPointLabelsVisible(false);
+    m_chart->addSeries(line);
+    line->attachAxis(m_axisX);
+    line->attachAxis(m_axisY);
+    return line;
+}
+
 QLineSeries* TDbLineChart::AddSeries(const QString& name, const QString& title, const QColor& color, bool inLegend)
 {
-    auto* depth = new QLineSeries;
     QPen depthPen(color.darker(170));
     depthPen.setWidth(3);
-    depth->setPen(depthPen);
+    QLineSeries* depth = newLine(depthPen, QImage(), false);
     depth->setVisible(false);
-    m_chart->addSeries(depth);
-    depth->attachAxis(m_axisX);
-    depth->attachAxis(m_axisY);
     hideFromLegend(m_chart, depth);
 
-    auto* series = new QLineSeries;
-    series->setObjectName(name);
-    series->setName(title);
     QPen pen(color);
     pen.setWidth(2);
-    series->setPen(pen);
-    series->setColor(color);
-    series->setPointsVisible(true);
-    series->setMarkerSize(MarkerSize);
-    series->setLightMarker(squareMarker(color));
-    series->setPointLabelsVisible(false);
-    m_chart->addSeries(series);
-    series->attachAxis(m_axisX);
-    series->attachAxis(m_axisY);
+    QLineSeries* series = newLine(pen, squareMarker(color), true);
+    series->setObjectName(name);
+    series->setName(title);
     if (!inLegend)
         hideFromLegend(m_chart, series);
 
-    m_bindings.append(Binding{series, depth, nullptr, QString(), QString()});
+    Binding binding;
+    binding.series = series;
+    binding.depths = {depth};
+    m_bindings.append(binding);
     return series;
 }
 
@@ -173,37 +203,75 @@ void TDbLineChart::Refresh()
 void TDbLineChart::rebuild()
 {
     m_labels.clear();
+    m_points = 0;
     bool labelled = false;
     double low = 0;
     double high = 0;
-    int points = 0;
     for (Binding& b : m_bindings) {
-        QList<QPointF> values;
+        b.values.clear();
         const ds::DataSet* data = b.data;
         const int valueField = data ? fieldOf(*data, b.valueField) : -1;
         if (data && valueField >= 0) {
-            const int labelField = fieldOf(*data, b.labelField);
             for (int pos = 0; pos < data->recordCount(); ++pos) {
-                const double y = plotValue(data->valueAt(pos, valueField));
-                values.append(QPointF(pos, y));
-                low = std::min(low, y);
-                high = std::max(high, y);
+                const std::optional<double> y = plotValue(data->valueAt(pos, valueField));
+                b.values.append(y.value_or(std::nan("")));
+                if (y) {
+                    low = std::min(low, *y);
+                    high = std::max(high, *y);
+                }
             }
             if (!labelled) {
+                const int labelField = fieldOf(*data, b.labelField);
                 for (int pos = 0; pos < data->recordCount(); ++pos)
                     m_labels.append(data->displayTextAt(pos, labelField));
                 labelled = true;
             }
-            points = std::max(points, int(values.size()));
+            m_points = std::max(m_points, int(b.values.size()));
         }
-        b.series->replace(values);
+        draw(b);
     }
+    placeLabels();
+    if (high == low)
+        high = low + 1;
+    m_axisY->setRange(low, high);
+    m_axisY->applyNiceNumbers();
+    placeDepth();
+}
 
-    // The X axis: one category per point, thinned out when they would not fit.
+void TDbLineChart::draw(Binding& b)
+{
+    const QList<QList<QPointF>> runs = runsOf(b.values);
+    // One line for each run, so that the line breaks where a row has no value.
+    while (b.pieces.size() < runs.size() - 1) {
+        QLineSeries* piece = newLine(b.series->pen(), b.series->lightMarker(), true);
+        hideFromLegend(m_chart, piece);
+        b.pieces.append(piece);
+        QLineSeries* depth = newLine(b.depths.constFirst()->pen(), QImage(), false);
+        depth->setVisible(m_3d);
+        hideFromLegend(m_chart, depth);
+        b.depths.append(depth);
+    }
+    b.series->replace(runs.isEmpty() ? QList<QPointF>() : runs.constFirst());
+    for (qsizetype i = 0; i < b.pieces.size(); ++i)
+        b.pieces.at(i)->replace(i + 1 < runs.size() ? runs.at(i + 1) : QList<QPointF>());
+}
+
+void TDbLineChart::placeLabels()
+{
+    // One category per row; as many labels as their text leaves room for, level when they all
+    // fit, slanted otherwise.
     for (const QString& label : m_axisX->categoriesLabels())
         m_axisX->remove(label);
-    const int room = std::max(1, int(m_chart->plotArea().width()) / LabelPixels);
-    const int step = std::max(1, int(std::ceil(double(m_labels.size()) / room)));
+    const QFontMetrics metrics(m_axisX->labelsFont());
+    int widest = 0;
+    for (const QString& label : std::as_const(m_labels))
+        widest = std::max(widest, metrics.horizontalAdvance(label));
+    const double width = std::max(1.0, m_chart->plotArea().width());
+    const double level = widest + LabelGap;
+    const double slanted = (widest + metrics.height()) * std::cos(qDegreesToRadians(Slant)) + LabelGap;
+    const bool allLevel = m_labels.size() * level <= width;
+    const int room = std::max(1, int(width / (allLevel ? level : slanted)) - 1);
+    const int step = allLevel ? 1 : std::max(1, int(std::ceil(double(m_labels.size()) / room)));
     QStringList used;
     for (int i = 0; i < m_labels.size(); i += step) {
         QString label = m_labels.at(i);
@@ -212,15 +280,9 @@ void TDbLineChart::rebuild()
         used << label;
         m_axisX->append(label, i);
     }
-    m_axisX->setLabelsAngle(used.size() >= RotateFrom ? -45 : 0);
+    m_axisX->setLabelsAngle(allLevel ? 0 : int(Slant));
     m_axisX->setStartValue(-0.5);
-    m_axisX->setRange(-0.5, std::max(0, points - 1) + 0.5);
-
-    if (high == low)
-        high = low + 1;
-    m_axisY->setRange(low, high);
-    m_axisY->applyNiceNumbers();
-    placeDepth();
+    m_axisX->setRange(-0.5, std::max(0, m_points - 1) + 0.5);
 }
 
 void TDbLineChart::Set3D(bool on)
@@ -235,13 +297,17 @@ void TDbLineChart::placeDepth()
     const double xPerPixel = area.width() > 0 ? (m_axisX->max() - m_axisX->min()) / area.width() : 0;
     const double yPerPixel = area.height() > 0 ? (m_axisY->max() - m_axisY->min()) / area.height() : 0;
     for (Binding& b : m_bindings) {
-        QList<QPointF> shadow;
-        if (m_3d && b.series->isVisible()) {
-            for (const QPointF& p : b.series->points())
-                shadow.append(QPointF(p.x() + DepthPixels * xPerPixel, p.y() + DepthPixels * yPerPixel));
+        QList<QLineSeries*> lines{b.series};
+        lines += b.pieces;
+        for (qsizetype i = 0; i < lines.size() && i < b.depths.size(); ++i) {
+            QList<QPointF> shadow;
+            if (m_3d && b.series->isVisible()) {
+                for (const QPointF& p : lines.at(i)->points())
+                    shadow.append(QPointF(p.x() + DepthPixels * xPerPixel, p.y() + DepthPixels * yPerPixel));
+            }
+            b.depths.at(i)->replace(shadow);
+            b.depths.at(i)->setVisible(m_3d);
         }
-        b.depth->replace(shadow);
-        b.depth->setVisible(m_3d);
     }
 }
 
@@ -256,14 +322,18 @@ QStringList TDbLineChart::Labels() const
     return m_labels;
 }
 
+QStringList TDbLineChart::AxisLabels() const
+{
+    QStringList labels;
+    for (const QString& label : m_axisX->categoriesLabels())
+        labels << QString(label).remove(QChar(0x200B));
+    return labels;
+}
+
 QList<double> TDbLineChart::Values(const QLineSeries* series) const
 {
-    QList<double> values;
-    if (series) {
-        for (const QPointF& p : series->points())
-            values << p.y();
-    }
-    return values;
+    const Binding* binding = bindingOf(series);
+    return binding ? binding->values : QList<double>();
 }
 
 QList<QLineSeries*> TDbLineChart::Series() const

@@ -2,8 +2,10 @@
 // TDbLineChart, the line chart of the charted statistics: line series bound to a data set, one
 // point per visible row in the data set's row order, the point labels from a label field along
 // the X axis and the values from each series' value field. A bound chart follows its data set
-// (load, index, filter, inserted, changed and removed rows). The "3D" view draws every line a
-// second time, darker and a few pixels behind and above, as depth.
+// (load, index, filter, inserted, changed and removed rows). A row without a value (NULL) has no
+// point: the line breaks there rather than dropping to zero. The X labels are thinned out and
+// slanted by the room their text needs, so each one shows whole. The "3D" view draws every line
+// a second time, darker and a few pixels behind and above, as depth.
 
 #include <QChartView>
 #include <QColor>
@@ -46,8 +48,10 @@ public:
     void Set3D(bool on);
     bool Is3D() const { return m_3d; }
 
-    // What the chart shows, for checks: the X labels in point order and a series' values.
+    // What the chart shows, for checks: the X labels in row order, the labels the axis writes,
+    // and a series' value of each row (NaN for a row without one).
     QStringList Labels() const;
+    QStringList AxisLabels() const;
     QList<double> Values(const QLineSeries* series) const;
     QList<QLineSeries*> Series() const;
 
@@ -56,23 +60,29 @@ protected:
 
 private:
     struct Binding {
-        QLineSeries* series = nullptr;
-        QLineSeries* depth = nullptr;  // the shadow line of the 3D view
+        QLineSeries* series = nullptr;     // in the legend; draws the first run of values
+        QList<QLineSeries*> pieces;        // further runs after a row without a value
+        QList<QLineSeries*> depths;        // the shadow lines of the 3D view, one per run
         QPointer<const ds::DataSet> data;
         QString labelField;
         QString valueField;
+        QList<double> values;              // per row, NaN without a value
     };
 
     Binding* bindingOf(const QLineSeries* series);
     const Binding* bindingOf(const QLineSeries* series) const;
     void follow(const ds::DataSet* data);
     void rebuild();
+    void draw(Binding& binding);
+    void placeLabels();
     void placeDepth();
+    QLineSeries* newLine(const QPen& pen, const QImage& marker, bool markers);
 
     QChart* m_chart;
     QCategoryAxis* m_axisX;
     QValueAxis* m_axisY;
     QList<Binding> m_bindings;
     QStringList m_labels;
+    int m_points = 0;
     bool m_3d = false;
 };
