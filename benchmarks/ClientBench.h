@@ -197,7 +197,7 @@ public:
         SetUp();
         if (HasFatalFailure())
             fail(QStringLiteral("the server or the login did not come up"));
-        mark("server up, nothing filled");
+        mark(QStringLiteral("server up, nothing filled"));
         dm.reset();
         QElapsedTimer timer;
         timer.start();
@@ -208,7 +208,7 @@ public:
             fail(QString::fromUtf8(e.what()));
         }
         m_fillSeconds = timer.elapsed() / 1000.0;
-        mark("account set filled");
+        mark(QStringLiteral("account set filled"));
         windows.connectionAnswers.push_back(ipSettings(QStringLiteral("127.0.0.1"), server->port()));
         dm = std::make_unique<TDm1>(m_capture, windows, TDm1Settings{}, ProgramSession);
         dm->DispatchTimer().stop();
@@ -273,6 +273,8 @@ public:
             presenter = {};
             const int before = m_capture.count();
             form.push_back(clickToRows(click, grid, shown));
+            if (i == 0)
+                mark(action + QStringLiteral(" - first click"));  // before any floor adds its copies
             figure.queries = std::max(figure.queries, m_capture.count() - before);
             if (!boxes().isEmpty())
                 fail(action + QStringLiteral(": ") + boxes().join(u'\n'));
@@ -313,10 +315,10 @@ public:
                         f.queries, over ? "  OVER" : "");
         }
         std::printf("  (floor: the same statements sent straight through TDm1::dmGetSj2; median of the samples)\n\n");
-        mark("end of the run");
-        std::printf("  %-40s %12s %14s %12s\n", "memory", "resident (MB)", "peak (MB)", "malloc (MB)");
+        mark(QStringLiteral("end of the run"));
+        std::printf("  %-54s %12s %14s %12s\n", "memory", "resident (MB)", "peak (MB)", "malloc (MB)");
         for (const auto& m : m_memory)
-            std::printf("  %-40s %12.0f %14.0f %12.0f\n", m.when, m.residentMb, m.peakMb, m.heapMb);
+            std::printf("  %-54s %12.0f %14.0f %12.0f\n", qPrintable(m.when), m.residentMb, m.peakMb, m.heapMb);
         std::printf("  (malloc: allocated through malloc and not freed; the engine's page cache and sort space\n"
                     "   come from its own pools and count only in the resident figures)\n");
         std::printf("  data held: database file %.1f MB (in-process engine and its cache); %s\n",
@@ -327,12 +329,12 @@ private:
     void TestBody() override {}
 
     struct MemoryMark {
-        const char* when;
+        QString when;
         double residentMb;
         double peakMb;  // of the run so far
         double heapMb;  // allocated and not freed
     };
-    void mark(const char* when) { m_memory.push_back({when, residentMb(), peakResidentMb(), heapInUseMb()}); }
+    void mark(const QString& when) { m_memory.push_back({when, residentMb(), peakResidentMb(), heapInUseMb()}); }
 
     QueryCapture m_capture;
     std::vector<std::unique_ptr<QWidget>> m_forms;
