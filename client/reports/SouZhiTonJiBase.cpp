@@ -5,7 +5,6 @@
 #include "client/basedata/TreeSortHelpers.h"
 #include "client/core/ClientGlobals.h"
 #include "client/core/Dm1.h"
-#include "client/documents/DanJuMuBanXuanZe.h"
 #include "client/documents/RiQiDuan.h"
 #include "common/DlgBox.h"
 #include "common/ErrorLog.h"
@@ -18,9 +17,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
-#include <QDir>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -37,21 +33,13 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <memory>
 
 namespace {
 
 constexpr qint64 BuildFailedCode = 201201081630;
 constexpr qint64 ResultUnreadableCode = 201201081632;
 constexpr qint64 SortFailedCode = 201201081634;
-constexpr qint64 ExportFailedCode = 201201081635;
-constexpr qint64 PrintDataFailedCode = 201201081638;
-constexpr qint64 LayoutWriteFailedCode = 201201081640;
-constexpr qint64 NoPrintFormCode = 201201081642;
 
-constexpr int ToolButtonHeight = 51;
-
-const QString NoRecords = QStringLiteral("当前没有可供操作的记录！");
 const QString Equal = QStringLiteral("等于");
 const QString Qie = QStringLiteral("” 且 ");
 
@@ -230,19 +218,12 @@ void TFrmSouZhiTonJiBase::buildUi()
     auto* bar = new QHBoxLayout(tlb1);
     bar->setContentsMargins(4, 2, 4, 2);
     bar->setSpacing(2);
-    const auto toolButton = [this, bar](const QString& name, const QString& caption, QStyle::StandardPixmap glyph) {
-        auto* button = named(new QToolButton(tlb1), name);
-        button->setText(caption);
-        button->setIcon(style()->standardIcon(glyph));
-        button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-        button->setAutoRaise(true);
-        button->setFixedHeight(ToolButtonHeight);
-        button->setMinimumWidth(64);
-        bar->addWidget(button);
-        return button;
-    };
-    btn3 = toolButton(QStringLiteral("btn3"), QStringLiteral("打印报表"), QStyle::SP_FileDialogContentsView);
-    btn4 = toolButton(QStringLiteral("btn4"), QStringLiteral("保存Excel"), QStyle::SP_DialogSaveButton);
+    btn3 = NewToolButton(tlb1, QStringLiteral("btn3"), QStringLiteral("打印报表"),
+                         style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    btn4 = NewToolButton(tlb1, QStringLiteral("btn4"), QStringLiteral("保存Excel"),
+                         style()->standardIcon(QStyle::SP_DialogSaveButton));
+    bar->addWidget(btn3);
+    bar->addWidget(btn4);
     bar->addStretch(1);
     root->addWidget(tlb1);
 
@@ -383,11 +364,7 @@ QWidget* TFrmSouZhiTonJiBase::buildResultPages()
 
 void TFrmSouZhiTonJiBase::placeTitle()
 {
-    pnl4->adjustSize();
-    const QRect result = pgc2->geometry();
-    const int width = std::min(pnl4->sizeHint().width() + 24, std::max(0, result.width()));
-    pnl4->setGeometry(result.left() + (result.width() - width) / 2, tlb1->y(), width, tlb1->height());
-    pnl4->raise();
+    PlaceTitle(pnl4, pgc2, tlb1);
 }
 
 void TFrmSouZhiTonJiBase::resizeEvent(QResizeEvent* event)
@@ -438,18 +415,12 @@ void TFrmSouZhiTonJiBase::FormShow()
 void TFrmSouZhiTonJiBase::FormClose(TCloseAction& Action)
 {
     TFrmBase::FormClose(Action);
-    Zbzd.SetColSortandWidthFromDbGrd(DbGrdEh1);
-    try {
-        Zbzd.SaveToFile(LayoutFile());
-    } catch (const std::exception& e) {
-        WriteErrorLog(QString::fromUtf8(e.what()), AppInfo.LogFile, LayoutWriteFailedCode);
-    }
+    SaveLayout(Zbzd, DbGrdEh1, LayoutFile());
 }
 
 void TFrmSouZhiTonJiBase::btn12Click()
 {
-    pgc1->setVisible(pgc1->isHidden());
-    btn12->setText(pgc1->isHidden() ? QStringLiteral(">") : QStringLiteral("<"));
+    ToggleConditionPages(pgc1, btn12);
     layout()->activate();
     placeTitle();
 }
@@ -699,68 +670,14 @@ void TFrmSouZhiTonJiBase::BindSeries(QLineSeries* series, const QString& labelFi
 
 void TFrmSouZhiTonJiBase::btn3Click()
 {
-    if (!HasRows()) {
-        ShowInfoBox(NoRecords);
-        return;
-    }
-    TMuBanXuanZeJieGuo answer = MbXzQx;
-    QString MuBanMin, MuBanFile;
-    {
-        TfrmDanJuMuBanXuanZe chooser(this);
-        chooser.MuBanLeiXin = DanJuMuBanName;
-        chooser.exec();
-        answer = chooser.XuanZeJieGuo;
-        MuBanMin = chooser.MuBanMin;
-        MuBanFile = chooser.MubanFileName;
-    }
-    if (answer == MbXzQx)
-        return;
-    if (!DanJuDaYinClass) {
-        WriteErrorLog(QStringLiteral("报表打印：没有打印窗口类"), AppInfo.LogFile, NoPrintFormCode);
-        return;
-    }
-    const std::unique_ptr<TFrmBaoBiaoDaYinBase> form(DanJuDaYinClass(this));
-    form->MuBanLeiXin = DanJuMuBanName;
-    form->MuBanMin = MuBanMin;
-    form->MuBanFile = MuBanFile;
-    QString error;
-    if (!form->LoadData(ds::writeXmlPacket(ClientDataSetZb), ds::writeXmlPacket(CdsTonJiTiaoJian), &error)) {
-        ShowErrorBox(QStringLiteral("数据转换失败！"), error, AppInfo.LogFile, PrintDataFailedCode);
-        return;
-    }
     // The packet holds the rows as loaded: the printout takes the order shown on screen.
-    sortRows(form->Cds1, Zbzd);
-    form->SetOtherCds();
-    if (answer == MbXzYl)
-        form->exec();
-    else
-        form->ZhiJieDaYin();
+    DaYinBaoBiao(this, DanJuMuBanName, DanJuDaYinClass, ClientDataSetZb, CdsTonJiTiaoJian, HasRows(),
+                 [this](TFrmBaoBiaoDaYinBase& form) { sortRows(form.Cds1, Zbzd); });
 }
 
 void TFrmSouZhiTonJiBase::btn4Click()
 {
-    const auto restoreDir = qScopeGuard([] { QDir::setCurrent(AppInfo.SetPath); });
-    if (!HasRows()) {
-        ShowInfoBox(NoRecords);
-        return;
-    }
-    QFileDialog DlgSave1(this);
-    DlgSave1.setObjectName(QStringLiteral("DlgSave1"));
-    DlgSave1.setAcceptMode(QFileDialog::AcceptSave);
-    DlgSave1.setNameFilter(QStringLiteral("Excel文件(*.xls)"));
-    DlgSave1.setOption(QFileDialog::DontConfirmOverwrite);
-    DlgSave1.setOption(QFileDialog::DontUseNativeDialog);
-    if (DlgSave1.exec() != QDialog::Accepted || DlgSave1.selectedFiles().isEmpty())
-        return;
-    const QFileInfo chosen(DlgSave1.selectedFiles().constFirst());
-    const QString path = chosen.path() + QLatin1Char('/') + chosen.completeBaseName() + QStringLiteral(".xls");
-    if (QFileInfo::exists(path) && AskYesNo(QStringLiteral("目标文件已存在，确认覆盖目标文件吗？")) == IDNO)
-        return;
-    try {
-        DbGrdEh1->exportToXls(path);
-    } catch (const std::exception& e) {
-        ShowErrorBox(QStringLiteral("导出Excel文件失败！"), QString::fromUtf8(e.what()), AppInfo.LogFile, ExportFailedCode);
-    }
+    BaoCunExcel(this, DbGrdEh1, HasRows());
 }
 
 // ---- print form ----

@@ -171,15 +171,47 @@ void TFrmTonJiBase::buildUi()
     connect(btn12, &QPushButton::clicked, this, &TFrmTonJiBase::btn12Click);
 }
 
-QToolButton* TFrmTonJiBase::AddToolButton(const QString& name, const QString& caption)
+QToolButton* NewToolButton(QWidget* bar, const QString& name, const QString& caption, const QIcon& glyph)
 {
-    auto* button = named(new QToolButton(tlb1), name);
+    auto* button = named(new QToolButton(bar), name);
     button->setText(caption);
+    button->setIcon(glyph);
     button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     button->setAutoRaise(true);
     button->setFixedHeight(ToolButtonHeight);
     button->setMinimumWidth(64);
-    button->setIcon(style()->standardIcon(QStyle::SP_FileDialogInfoView));  // leaves may give their own
+    return button;
+}
+
+void PlaceTitle(QLabel* pnl4, const QWidget* pgc2, const QWidget* tlb1)
+{
+    pnl4->adjustSize();
+    const QRect result = pgc2->geometry();
+    const int width = std::min(pnl4->sizeHint().width() + 24, std::max(0, result.width()));
+    pnl4->setGeometry(result.left() + (result.width() - width) / 2, tlb1->y(), width, tlb1->height());
+    pnl4->raise();
+}
+
+void ToggleConditionPages(QWidget* pgc1, QPushButton* btn12)
+{
+    pgc1->setVisible(pgc1->isHidden());
+    btn12->setText(pgc1->isHidden() ? QStringLiteral(">") : QStringLiteral("<"));
+}
+
+void SaveLayout(TCols_qv& cols, const grid::DataGrid* grid, const QString& file)
+{
+    cols.SetColSortandWidthFromDbGrd(grid);
+    try {
+        cols.SaveToFile(file);
+    } catch (const std::exception& e) {
+        WriteErrorLog(QString::fromUtf8(e.what()), AppInfo.LogFile, LayoutWriteFailedCode);
+    }
+}
+
+QToolButton* TFrmTonJiBase::AddToolButton(const QString& name, const QString& caption)
+{
+    // A plain glyph until the leaf gives the button its own.
+    QToolButton* button = NewToolButton(tlb1, name, caption, style()->standardIcon(QStyle::SP_FileDialogInfoView));
     auto* bar = static_cast<QHBoxLayout*>(tlb1->layout());
     bar->insertWidget(bar->count() - 1 - (btn1 ? 1 : 0), button);  // before the stretch
     return button;
@@ -187,11 +219,7 @@ QToolButton* TFrmTonJiBase::AddToolButton(const QString& name, const QString& ca
 
 void TFrmTonJiBase::placeTitle()
 {
-    pnl4->adjustSize();
-    const QRect result = pgc2->geometry();
-    const int width = std::min(pnl4->sizeHint().width() + 24, std::max(0, result.width()));
-    pnl4->setGeometry(result.left() + (result.width() - width) / 2, tlb1->y(), width, tlb1->height());
-    pnl4->raise();
+    PlaceTitle(pnl4, pgc2, tlb1);
 }
 
 void TFrmTonJiBase::resizeEvent(QResizeEvent* event)
@@ -202,8 +230,7 @@ void TFrmTonJiBase::resizeEvent(QResizeEvent* event)
 
 void TFrmTonJiBase::btn12Click()
 {
-    pgc1->setVisible(pgc1->isHidden());
-    btn12->setText(pgc1->isHidden() ? QStringLiteral(">") : QStringLiteral("<"));
+    ToggleConditionPages(pgc1, btn12);
     layout()->activate();
     placeTitle();
 }
@@ -253,12 +280,7 @@ void TFrmTonJiBase::FormShow()
 void TFrmTonJiBase::FormClose(TCloseAction& Action)
 {
     TFrmBase::FormClose(Action);
-    Zbzd.SetColSortandWidthFromDbGrd(DbGrdEh1);
-    try {
-        Zbzd.SaveToFile(LayoutFile());
-    } catch (const std::exception& e) {
-        WriteErrorLog(QString::fromUtf8(e.what()), AppInfo.LogFile, LayoutWriteFailedCode);
-    }
+    SaveLayout(Zbzd, DbGrdEh1, LayoutFile());
 }
 
 // ---- building ----
@@ -546,14 +568,21 @@ void TFrmTonJiBase::viewDocument()
 
 void TFrmTonJiBase::btn3Click()
 {
-    if (!HasRows()) {
+    DaYinBaoBiao(this, DanJuMuBanName, BaoBiaoDaYinClass, ClientDataSetZb, CdsTonJiTiaoJian, HasRows());
+}
+
+void DaYinBaoBiao(QWidget* owner, const QString& DanJuMuBanName, TFrmBaoBiaoDaYinBaseClass daYinClass,
+                  const ds::DataSet& rows, const ds::DataSet& tiaoJian, bool hasRows,
+                  const std::function<void(TFrmBaoBiaoDaYinBase&)>& prepare)
+{
+    if (!hasRows) {
         ShowInfoBox(NoRecords);
         return;
     }
     TMuBanXuanZeJieGuo answer = MbXzQx;
     QString MuBanMin, MuBanFile;
     {
-        TfrmDanJuMuBanXuanZe chooser(this);
+        TfrmDanJuMuBanXuanZe chooser(owner);
         chooser.MuBanLeiXin = DanJuMuBanName;
         chooser.exec();
         answer = chooser.XuanZeJieGuo;
@@ -562,19 +591,21 @@ void TFrmTonJiBase::btn3Click()
     }
     if (answer == MbXzQx)
         return;
-    if (!BaoBiaoDaYinClass) {
+    if (!daYinClass) {
         WriteErrorLog(QStringLiteral("报表打印：没有打印窗口类"), AppInfo.LogFile, NoPrintFormCode);
         return;
     }
-    const std::unique_ptr<TFrmBaoBiaoDaYinBase> form(BaoBiaoDaYinClass(this));
+    const std::unique_ptr<TFrmBaoBiaoDaYinBase> form(daYinClass(owner));
     form->MuBanLeiXin = DanJuMuBanName;
     form->MuBanMin = MuBanMin;
     form->MuBanFile = MuBanFile;
     QString error;
-    if (!form->LoadData(ds::writeXmlPacket(ClientDataSetZb), ds::writeXmlPacket(CdsTonJiTiaoJian), &error)) {
+    if (!form->LoadData(ds::writeXmlPacket(rows), ds::writeXmlPacket(tiaoJian), &error)) {
         ShowErrorBox(QStringLiteral("数据转换失败！"), error, AppInfo.LogFile, PrintDataFailedCode);
         return;
     }
+    if (prepare)
+        prepare(*form);
     form->SetOtherCds();
     if (answer == MbXzYl)
         form->exec();
