@@ -34,24 +34,6 @@ W* named(W* widget, const QString& name)
     return widget;
 }
 
-// A relation box: the four relations, "等于" chosen, hint "查询条件".
-QComboBox* relationBox(const QString& name, QWidget* parent)
-{
-    auto* box = named(new QComboBox(parent), name);
-    box->addItems(GuanXiItems());
-    box->setCurrentText(Equal);
-    box->setToolTip(QStringLiteral("查询条件"));
-    return box;
-}
-
-// The narrow ">" button of a picker.
-QPushButton* pickerButton(const QString& name, QWidget* parent)
-{
-    auto* button = named(new QPushButton(QStringLiteral(">"), parent), name);
-    button->setFixedWidth(24);
-    return button;
-}
-
 void configurePanel(QFrame* panel, const QString& name)
 {
     panel->setObjectName(name);
@@ -104,6 +86,48 @@ std::optional<QString> GetGuanXiTiaoJian(const QComboBox* relation, const QLineE
 QString RiQiSql(const QDate& date)
 {
     return QuotedStr(date.toString(QStringLiteral("yyyy-M-d")));
+}
+
+QComboBox* GuanXiBox(const QString& name, QWidget* parent)
+{
+    auto* box = named(new QComboBox(parent), name);
+    box->addItems(GuanXiItems());
+    box->setCurrentText(Equal);
+    box->setToolTip(QStringLiteral("查询条件"));
+    return box;
+}
+
+QPushButton* XuanZeButton(const QString& name, QWidget* parent)
+{
+    auto* button = named(new QPushButton(QStringLiteral(">"), parent), name);
+    button->setFixedWidth(24);
+    return button;
+}
+
+// ---- category picker ----
+
+std::optional<TXuanZeFenLei> XuanZeFenLei(QWidget* owner, const QString& FlTb, const QString& selected)
+{
+    TfrmFenLeiXuanZe picker(owner);
+    picker.FlTb = FlTb;
+    picker.SelectedFenLei = selected;
+    picker.exec();
+    if (!picker.HadSelected)
+        return std::nullopt;
+    QTreeWidgetItem* node = picker.SelectedNode();
+    if (!node)
+        return std::nullopt;
+    if (node == picker.tv1->topLevelItem(0)) {
+        ShowInfoBox(QStringLiteral("所选择分类为：(所有) ，请选择一个有效的分类，在为所有分类时，则无须选择按分类查看！"));
+        return std::nullopt;
+    }
+    QStringList codes;
+    for (QTreeWidgetItem* item : CollectSubtree(node)) {
+        if (const auto data = TvDataOf(item))
+            codes << QuotedStr(data->ID);
+    }
+    const auto data = TvDataOf(node);
+    return TXuanZeFenLei{NodePath(node), data ? data->ID : QString(), codes.join(QLatin1Char(','))};
 }
 
 // ---- condition record ----
@@ -277,15 +301,15 @@ TMinChenFenLeiPanel::TMinChenFenLeiPanel(const TMinChenFenLeiPeiZhi& config, QWi
     Chk = named(new QCheckBox(config.SwitchCaption, this), config.Switch);
     RBtnMin = named(new QRadioButton(config.MinCaption, this), config.RBtnMin);
     RBtnMin->setChecked(true);
-    CbbMinGx = relationBox(config.CbbMinGx, this);
+    CbbMinGx = GuanXiBox(config.CbbMinGx, this);
     EdtMin = named(new QLineEdit(this), config.EdtMin);
-    BtnMin = pickerButton(config.BtnMin, this);
+    BtnMin = XuanZeButton(config.BtnMin, this);
     RBtnFenLei = named(new QRadioButton(config.FenLeiCaption, this), config.RBtnFenLei);
     ChkHanZiLei = named(new QCheckBox(QStringLiteral("含子分类"), this), config.ChkHanZiLei);
-    CbbFenLeiGx = relationBox(config.CbbFenLeiGx, this);
+    CbbFenLeiGx = GuanXiBox(config.CbbFenLeiGx, this);
     EdtFenLei = named(new QLineEdit(this), config.EdtFenLei);
     EdtFenLei->setReadOnly(true);
-    BtnFenLei = pickerButton(config.BtnFenLei, this);
+    BtnFenLei = XuanZeButton(config.BtnFenLei, this);
     EdtLbbh = named(new QLineEdit(this), config.EdtLbbh);
     EdtFenLeiQuan = named(new QLineEdit(this), config.EdtFenLeiQuan);
     EdtLbbh->hide();
@@ -336,26 +360,8 @@ void TMinChenFenLeiPanel::BtnMinClick()
 
 void TMinChenFenLeiPanel::BtnFenLeiClick()
 {
-    TfrmFenLeiXuanZe picker(window());
-    picker.FlTb = m_config.FlTb;
-    picker.SelectedFenLei = EdtLbbh->text();
-    picker.exec();
-    if (!picker.HadSelected)
-        return;
-    QTreeWidgetItem* node = picker.SelectedNode();
-    if (!node)
-        return;
-    if (node == picker.tv1->topLevelItem(0)) {
-        ShowInfoBox(QStringLiteral("所选择分类为：(所有) ，请选择一个有效的分类，在为所有分类时，则无须选择按分类查看！"));
-        return;
-    }
-    QStringList codes;
-    for (QTreeWidgetItem* item : CollectSubtree(node)) {
-        if (const auto data = TvDataOf(item))
-            codes << QuotedStr(data->ID);
-    }
-    const auto data = TvDataOf(node);
-    SetFenLei(NodePath(node), data ? data->ID : QString(), codes.join(QLatin1Char(',')));
+    if (const auto chosen = XuanZeFenLei(window(), m_config.FlTb, EdtLbbh->text()))
+        SetFenLei(chosen->Path, chosen->Code, chosen->CodeList);
 }
 
 void TMinChenFenLeiPanel::SetFenLei(const QString& path, const QString& code, const QString& codeList)
@@ -426,12 +432,12 @@ TSangPinPanel::TSangPinPanel(QWidget* parent) : QFrame(parent)
 {
     configurePanel(this, QStringLiteral("pnlSangPinZiLiao"));
     ChkSangPinZiLiao = named(new QCheckBox(QStringLiteral("商品资料"), this), QStringLiteral("ChkSangPinZiLiao"));
-    btnSangPinZiLiao = pickerButton(QStringLiteral("btnSangPinZiLiao"), this);
+    btnSangPinZiLiao = XuanZeButton(QStringLiteral("btnSangPinZiLiao"), this);
     ChkPinMin = named(new QCheckBox(QStringLiteral("商品名称"), this), QStringLiteral("ChkPinMin"));
-    CbbSangPinMinGx = relationBox(QStringLiteral("CbbSangPinMinGx"), this);
+    CbbSangPinMinGx = GuanXiBox(QStringLiteral("CbbSangPinMinGx"), this);
     EdtSangPinMin = named(new QLineEdit(this), QStringLiteral("EdtSangPinMin"));
     ChkXinHao = named(new QCheckBox(QStringLiteral("型号规格"), this), QStringLiteral("ChkXinHao"));
-    CbbSangPinXinHaoGx = relationBox(QStringLiteral("CbbSangPinXinHaoGx"), this);
+    CbbSangPinXinHaoGx = GuanXiBox(QStringLiteral("CbbSangPinXinHaoGx"), this);
     EdtSangPinXinHao = named(new QLineEdit(this), QStringLiteral("EdtSangPinXinHao"));
 
     auto* grid = new QGridLayout(this);

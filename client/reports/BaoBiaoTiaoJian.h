@@ -32,6 +32,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QWidget;
 
 // ---- the relation of a name condition ----
 
@@ -48,6 +49,26 @@ std::optional<QString> GetGuanXiTiaoJian(const QComboBox* relation, const QLineE
 
 // A date as the report queries write it: "yyyy-m-d" quoted.
 QString RiQiSql(const QDate& date);
+
+// A relation box (object name `name`): the four relations, "等于" chosen, hint "查询条件".
+QComboBox* GuanXiBox(const QString& name, QWidget* parent);
+// The narrow ">" button of a picker.
+QPushButton* XuanZeButton(const QString& name, QWidget* parent);
+
+// ---- the category picker ----
+
+// A category as the category picker gives it: its path (ancestors joined with "\"), its code,
+// and the quoted codes of it and its whole subtree, comma separated.
+struct TXuanZeFenLei {
+    QString Path;
+    QString Code;
+    QString CodeList;
+};
+
+// The category picker over the tree `FlTb` ("wldwfl", "ygfl", "spfl") with the category `selected`
+// preselected: the category chosen; nothing when it was cancelled, or after its message when
+// the root "(所有)" was chosen.
+std::optional<TXuanZeFenLei> XuanZeFenLei(QWidget* owner, const QString& FlTb, const QString& selected);
 
 // ---- the one-row condition record ----
 

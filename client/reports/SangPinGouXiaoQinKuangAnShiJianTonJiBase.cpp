@@ -1,9 +1,7 @@
 #include "client/reports/SangPinGouXiaoQinKuangAnShiJianTonJiBase.h"
 
 #include "client/basedata/BaseDataPicker.h"
-#include "client/basedata/FenLeiXuanZe.h"
 #include "client/basedata/SangPinZiLiaoGuanLi.h"
-#include "client/basedata/TreeSortHelpers.h"
 #include "client/core/ClientGlobals.h"
 #include "common/DlgBox.h"
 #include "common/TextHelpers.h"
@@ -19,7 +17,6 @@
 #include <QLineSeries>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTreeWidget>
 #include <QVBoxLayout>
 
 namespace {
@@ -31,21 +28,6 @@ W* named(W* widget, const QString& name)
 {
     widget->setObjectName(name);
     return widget;
-}
-
-QComboBox* relationBox(const QString& name, QWidget* parent)
-{
-    auto* box = named(new QComboBox(parent), name);
-    box->addItems(GuanXiItems());
-    box->setCurrentText(QStringLiteral("等于"));
-    return box;
-}
-
-QPushButton* pickerButton(const QString& name, QWidget* parent)
-{
-    auto* button = named(new QPushButton(QStringLiteral(">"), parent), name);
-    button->setFixedWidth(24);
-    return button;
 }
 
 QCheckBox* kindBox(const TSangPinDanJuLeiXinXiang& kind)
@@ -137,6 +119,7 @@ TFrmSangPinGouXiaoQinKuangAnShiJianTonJiBase::TFrmSangPinGouXiaoQinKuangAnShiJia
     : TFrmSouZhiTonJiAnShiJianBase(owner)
 {
     setObjectName(QStringLiteral("FrmSangPinGouXiaoQinKuangAnShiJianTonJiBase"));
+    setWindowTitle(QStringLiteral("按时间统计购销情况基础窗口"));  // each form gives its own
     buildGoodsPanel();
     LeiXin = new TSangPinGouXiaoLeiXin(*this, config);
     // The kind boxes stand in the date panel beside the zero-row option.
@@ -160,12 +143,12 @@ void TFrmSangPinGouXiaoQinKuangAnShiJianTonJiBase::buildGoodsPanel()
 
     grp1 = named(new QGroupBox(p), QStringLiteral("grp1"));
     ChkPinMin = named(new QCheckBox(QStringLiteral("品名"), grp1), QStringLiteral("ChkPinMin"));
-    CbbSangPinMinGx = relationBox(QStringLiteral("CbbSangPinMinGx"), grp1);
+    CbbSangPinMinGx = GuanXiBox(QStringLiteral("CbbSangPinMinGx"), grp1);
     EdtSangPinMin = named(new QLineEdit(grp1), QStringLiteral("EdtSangPinMin"));
     ChkXinHao = named(new QCheckBox(QStringLiteral("型号"), grp1), QStringLiteral("ChkXinHao"));
-    CbbSangPinXinHaoGx = relationBox(QStringLiteral("CbbSangPinXinHaoGx"), grp1);
+    CbbSangPinXinHaoGx = GuanXiBox(QStringLiteral("CbbSangPinXinHaoGx"), grp1);
     EdtSangPinXinHao = named(new QLineEdit(grp1), QStringLiteral("EdtSangPinXinHao"));
-    btnSangPinZiLiao = pickerButton(QStringLiteral("btnSangPinZiLiao"), grp1);
+    btnSangPinZiLiao = XuanZeButton(QStringLiteral("btnSangPinZiLiao"), grp1);
     auto* byName = new QGridLayout(grp1);
     byName->setContentsMargins(4, 4, 4, 4);
     byName->setHorizontalSpacing(4);
@@ -178,11 +161,11 @@ void TFrmSangPinGouXiaoQinKuangAnShiJianTonJiBase::buildGoodsPanel()
     byName->addWidget(EdtSangPinXinHao, 3, 0, 1, 3);
     byName->setColumnStretch(0, 1);
 
-    CbbSangPinFenLeiGx = relationBox(QStringLiteral("CbbSangPinFenLeiGx"), p);
+    CbbSangPinFenLeiGx = GuanXiBox(QStringLiteral("CbbSangPinFenLeiGx"), p);
     CbbSangPinFenLeiGx->setEnabled(false);
     EdtSangPinFenLei = named(new QLineEdit(p), QStringLiteral("EdtSangPinFenLei"));
     EdtSangPinFenLei->setReadOnly(true);
-    BtnSangPinFenLei = pickerButton(QStringLiteral("BtnSangPinFenLei"), p);
+    BtnSangPinFenLei = XuanZeButton(QStringLiteral("BtnSangPinFenLei"), p);
     ChkSangPinHanZiLei = named(new QCheckBox(QStringLiteral("含子分类"), p), QStringLiteral("ChkSangPinHanZiLei"));
     EdtSangPinLbbh = named(new QLineEdit(p), QStringLiteral("EdtSangPinLbbh"));
     EdtSangPinFenLeiQuan = named(new QLineEdit(p), QStringLiteral("EdtSangPinFenLeiQuan"));
@@ -258,26 +241,8 @@ void TFrmSangPinGouXiaoQinKuangAnShiJianTonJiBase::btnSangPinZiLiaoClick()
 
 void TFrmSangPinGouXiaoQinKuangAnShiJianTonJiBase::BtnSangPinFenLeiClick()
 {
-    TfrmFenLeiXuanZe picker(this);
-    picker.FlTb = QStringLiteral("spfl");
-    picker.SelectedFenLei = EdtSangPinLbbh->text();
-    picker.exec();
-    if (!picker.HadSelected)
-        return;
-    QTreeWidgetItem* node = picker.SelectedNode();
-    if (!node)
-        return;
-    if (node == picker.tv1->topLevelItem(0)) {
-        ShowInfoBox(QStringLiteral("所选择分类为：(所有) ，请选择一个有效的分类，在为所有分类时，则无须选择按分类查看！"));
-        return;
-    }
-    QStringList codes;
-    for (QTreeWidgetItem* item : CollectSubtree(node)) {
-        if (const auto data = TvDataOf(item))
-            codes << QuotedStr(data->ID);
-    }
-    const auto data = TvDataOf(node);
-    SetSangPinFenLei(NodePath(node), data ? data->ID : QString(), codes.join(QLatin1Char(',')));
+    if (const auto chosen = XuanZeFenLei(this, QStringLiteral("spfl"), EdtSangPinLbbh->text()))
+        SetSangPinFenLei(chosen->Path, chosen->Code, chosen->CodeList);
 }
 
 void TFrmSangPinGouXiaoQinKuangAnShiJianTonJiBase::SetSangPinFenLei(const QString& path, const QString& code,
