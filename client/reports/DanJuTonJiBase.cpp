@@ -88,13 +88,7 @@ bool TFrmDanJuTonJiBase::SetSqlTiaoJian()
 
 bool TFrmDanJuTonJiBase::OpenDb()
 {
-    Variant data;
-    if (!RunQuery({OrderedSelect(Zst, fSqlTiaoJian)}, data))
-        return false;
-    if (!LoadResult(data.at(0).toString()))
-        return false;
-    FinishResult();
-    return true;
+    return OpenSelect(OrderedSelect(Zst, fSqlTiaoJian));
 }
 
 bool TFrmDanJuTonJiBase::DanJuXinXiOfRow(TDanJuXinClass& cls, QString& sname)

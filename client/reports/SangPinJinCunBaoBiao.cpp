@@ -90,14 +90,8 @@ std::optional<QString> TFrmSangPinJinCunBaoBiao::JinCunSelect() const
 bool TFrmSangPinJinCunBaoBiao::OpenDb()
 {
     const auto select = JinCunSelect();
-    if (!select)
+    if (!select || !OpenSelect(*select))
         return false;
-    Variant data;
-    if (!RunQuery({*select}, data))
-        return false;
-    if (!LoadResult(data.at(0).toString()))
-        return false;
-    FinishResult();
     SetTonJiTiaoJianCds();
     return true;
 }

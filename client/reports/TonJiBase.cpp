@@ -357,6 +357,15 @@ void TFrmTonJiBase::FinishResult()
     MarkSortTitles(DbGrdEh1, Zbzd);
 }
 
+bool TFrmTonJiBase::OpenSelect(const QString& select)
+{
+    Variant data;
+    if (!RunQuery({select}, data) || !LoadResult(data.at(0).toString()))
+        return false;
+    FinishResult();
+    return true;
+}
+
 bool TFrmTonJiBase::SetFooterSums(const QStringList& sumFields)
 {
     QList<int> order;

@@ -126,6 +126,9 @@ public:
     bool LoadResult(const QString& xml);
     // The end of every OpenDb: display formats and sort marks.
     void FinishResult();
+    // The OpenDb of a report with one select: RunQuery, LoadResult and FinishResult; false when
+    // the query failed or its answer could not be read, the rows shown before kept.
+    bool OpenSelect(const QString& select);
     // The footer totals: every column whose upper-cased field is in `sumFields` sums, the
     // first other visible column reads "合计".
     bool SetFooterSums(const QStringList& sumFields);

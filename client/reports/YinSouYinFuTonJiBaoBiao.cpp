@@ -105,14 +105,7 @@ bool TFrmYinSouYinFuTonJiBaoBiao::OpenDb()
 {
     // The cut-off of the last build, so that re-sorting keeps it.
     CdsTonJiTiaoJian.first();
-    const QDate jzrq = CdsTonJiTiaoJian.fieldByName(JzrqField).asDate();
-    Variant data;
-    if (!RunQuery({YuESelect(jzrq)}, data))
-        return false;
-    if (!LoadResult(data.at(0).toString()))
-        return false;
-    FinishResult();
-    return true;
+    return OpenSelect(YuESelect(CdsTonJiTiaoJian.fieldByName(JzrqField).asDate()));
 }
 
 bool TFrmYinSouYinFuTonJiBaoBiao::SetJieGuoCap()

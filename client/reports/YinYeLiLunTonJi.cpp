@@ -139,12 +139,8 @@ QString TFrmYinYeLiLunTonJi::LiRunSelect() const
 
 bool TFrmYinYeLiLunTonJi::OpenDb()
 {
-    Variant data;
-    if (!RunQuery({LiRunSelect()}, data))
+    if (!OpenSelect(LiRunSelect()))
         return false;
-    if (!LoadResult(data.at(0).toString()))
-        return false;
-    FinishResult();
     SetTonJiTiaoJianCds();
     return true;
 }

@@ -88,13 +88,7 @@ public:
         ++Queries;
         if (ThrowInOpenDb)
             ClientDataSetZb.fieldByName(QStringLiteral("NO_SUCH_FIELD"));
-        Variant data;
-        if (!RunQuery({OrderedSelect(View, fSqlTiaoJian)}, data))
-            return false;
-        if (!LoadResult(data.at(0).toString()))
-            return false;
-        FinishResult();
-        return true;
+        return OpenSelect(OrderedSelect(View, fSqlTiaoJian));
     }
 
     bool SetJieGuoCap() override
