@@ -1,13 +1,12 @@
 #include "client/documents/CanKaoDanJia.h"
 
 #include "client/core/ClientGlobals.h"
-#include "client/core/Dm1.h"
+#include "client/documents/DanJuXinXiHelpers.h"
 #include "common/DlgBox.h"
 #include "common/ErrorLog.h"
 #include "common/IniHelpers.h"
 #include "common/NumberText.h"
 #include "common/TextHelpers.h"
-#include "platform/dataset/XmlPacket.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -29,12 +28,6 @@ const QString None = QStringLiteral("无");
 // Codes of the stock movement log.
 constexpr int PurchaseIn = 1;
 constexpr int SalesOut = 4;
-
-bool loadPacket(ds::DataSet& rows, const Variant& data, qsizetype index)
-{
-    QString error;
-    return data.isArray() && data.size() > index && ds::loadXmlPacket(rows, data.at(index).toString(), &error);
-}
 
 QLineEdit* readOnlyEdit(const char* name, bool centred)
 {
@@ -216,15 +209,15 @@ QString TFrmCanKaoDanJia::priceText(const ds::DataSet& rows, const char* field) 
 
 bool TFrmCanKaoDanJia::loadPrices()
 {
-    const QStringList first = FirstSql(Spzl, Wldw);
-    Variant data;
-    Variant sql = Variant::array(0);
-    for (const QString& s : first)
-        sql.append(s);
-    if (!Dm1 || !Dm1->dmGetSj2(sql, data, 2))
-        return false;
+    const bool withPartner = !Wldw.isEmpty();
     ds::DataSet goods;
-    if (!loadPacket(goods, data, 0) || goods.recordCount() != 1) {
+    ds::DataSet partner;
+    std::vector<ds::DataSet*> first{&goods};
+    if (withPartner)
+        first.push_back(&partner);
+    if (!GetSjInto(FirstSql(Spzl, Wldw), first))
+        return false;
+    if (goods.recordCount() != 1) {
         ShowInfoBox(QStringLiteral("商品资料中不存在该商品！"));
         return false;
     }
@@ -235,13 +228,11 @@ bool TFrmCanKaoDanJia::loadPrices()
     EdtYuSeJinJia->setText(priceText(goods, "jj"));
     EdtYuSeSouJia->setText(priceText(goods, "sj"));
 
-    const bool withPartner = !Wldw.isEmpty();
     QString wldwid;
     if (!withPartner) {
         EdtDanWei->setText(QStringLiteral("(无)"));
     } else {
-        ds::DataSet partner;
-        if (loadPacket(partner, data, 1) && partner.recordCount() == 1) {
+        if (partner.recordCount() == 1) {
             partner.first();
             wldwid = partner.fieldByName(QStringLiteral("id")).asString();
         } else {
@@ -252,19 +243,17 @@ bool TFrmCanKaoDanJia::loadPrices()
     EdtDangQianMoCiJinJia->setText(None);
     EdtDangQianMoCiSouJia->setText(None);
 
-    Variant last = Variant::arrayOf({MoCiSql(spid, PurchaseIn, false, {}), MoCiSql(spid, SalesOut, false, {})});
-    if (withPartner) {
-        last.append(MoCiSql(spid, PurchaseIn, true, wldwid));
-        last.append(MoCiSql(spid, SalesOut, true, wldwid));
-    }
-    Variant prices;
-    if (!Dm1->dmGetSj2(last, prices, 2))
+    QStringList last{MoCiSql(spid, PurchaseIn, false, {}), MoCiSql(spid, SalesOut, false, {})};
+    if (withPartner)
+        last << MoCiSql(spid, PurchaseIn, true, wldwid) << MoCiSql(spid, SalesOut, true, wldwid);
+    std::array<ds::DataSet, 4> prices;
+    std::vector<ds::DataSet*> into;
+    for (qsizetype i = 0; i < last.size(); ++i)
+        into.push_back(&prices[size_t(i)]);
+    if (!GetSjInto(last, into))
         return false;
-    for (qsizetype i = 0; i < last.size(); ++i) {
-        ds::DataSet rows;
-        const bool ok = loadPacket(rows, prices, i);
-        DanJiaS[size_t(MoCiJinJia + i)].DanJiaEdt->setText(ok ? priceText(rows, "dj") : None);
-    }
+    for (size_t i = 0; i < into.size(); ++i)
+        DanJiaS[MoCiJinJia + i].DanJiaEdt->setText(priceText(prices[i], "dj"));
     return true;
 }
 

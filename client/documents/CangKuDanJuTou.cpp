@@ -1,14 +1,7 @@
 #include "client/documents/CangKuDanJuTou.h"
 
-#include "client/basedata/BaseDataPicker.h"
-#include "client/basedata/YuanGonZiLiaoGuanLi.h"
-#include "client/core/ClientGlobals.h"
-#include "client/core/Dm1.h"
 #include "client/documents/DanJuXinXiBase.h"
-#include "common/DlgBox.h"
-#include "common/ErrorLog.h"
-#include "common/TextHelpers.h"
-#include "platform/dataset/XmlPacket.h"
+#include "platform/dataset/DataSet.h"
 
 #include <QDateEdit>
 #include <QGridLayout>
@@ -18,8 +11,6 @@
 #include <QToolButton>
 
 namespace {
-
-constexpr qint64 SettingsWriteFailedCode = 201103291620;
 
 QLabel* label(const QString& text, const char* name, QWidget* parent)
 {
@@ -86,20 +77,6 @@ void TCangKuDanJuTou::SetJinSouRen(const QString& name, const QString& id)
     EdtJinSouRenID->setText(id);
 }
 
-bool TCangKuDanJuTou::JianCaBianHaoJinSouRen()
-{
-    EdtDjbh->setText(EdtDjbh->text().remove(QLatin1Char(' ')));
-    if (EdtDjbh->text().isEmpty()) {
-        ShowInfoBox(QStringLiteral("单据编号不能为空！"));
-        return false;
-    }
-    if (EdtJinSouRen->text().isEmpty()) {
-        ShowInfoBox(QStringLiteral("经手人不能为空！"));
-        return false;
-    }
-    return true;
-}
-
 void TCangKuDanJuTou::TianChong(ds::DataSet& header)
 {
     const auto text = [&header](const char* field) { return header.fieldByName(QString::fromLatin1(field)).asString(); };
@@ -107,64 +84,4 @@ void TCangKuDanJuTou::TianChong(ds::DataSet& header)
     DtpYeWuRiQi->setDate(header.fieldByName(QStringLiteral("ywrq")).asDate());
     SetJinSouRen(text("jsr"), text("jsrID"));
     EdtBeiZu->setText(text("bz"));
-}
-
-bool TCangKuDanJuTou::XuanZeJinSouRen(QWidget* owner)
-{
-    const std::unique_ptr<TFrmYuanGonZiLiaoGuanLi> picker = PickBaseData<TFrmYuanGonZiLiaoGuanLi>(owner);
-    if (!picker)
-        return false;
-    SetJinSouRen(picker->ClientDataSetZb.fieldByName(QStringLiteral("ygxm")).asString(),
-                 picker->ClientDataSetZb.fieldByName(QStringLiteral("ID")).asString());
-    return true;
-}
-
-QStringList CangKuDuRuSql(const TCols_qv& Zbzd, const QString& zStName, const TCols_qv& Cbzd,
-                          const QString& cStName, const QString& fLSH, const QString& fDjbh)
-{
-    if (!fLSH.isEmpty()) {
-        return {Zbzd.GetSql() + QStringLiteral(" from ") + zStName + QStringLiteral(" where lsh = ") + QuotedStr(fLSH),
-                Cbzd.GetSql() + QStringLiteral(" from ") + cStName + QStringLiteral(" where lsh = ") + QuotedStr(fLSH)};
-    }
-    return {Zbzd.GetSql() + QStringLiteral(" from ") + zStName + QStringLiteral(" where djbh = ") + QuotedStr(fDjbh),
-            Cbzd.GetSql() + QStringLiteral(" from ") + cStName + QStringLiteral(" where lsh = (select lsh from ")
-                + zStName + QStringLiteral(" where djbh = ") + QuotedStr(fDjbh) + QLatin1Char(')')};
-}
-
-bool CangKuDuRu(const QStringList& selects, ds::DataSet& header, ds::DataSet& lines)
-{
-    Variant statements = Variant::array(0);
-    for (const QString& select : selects)
-        statements.append(select);
-    Variant data;
-    if (!Dm1 || !Dm1->dmGetSj2(statements, data, 2))
-        return false;
-    QString error;
-    const bool loaded = data.isArray() && data.size() == 2 && ds::loadXmlPacket(header, data.at(0).toString(), &error)
-                        && ds::loadXmlPacket(lines, data.at(1).toString(), &error);
-    if (!loaded || header.recordCount() != 1) {
-        ShowInfoBox(QStringLiteral("此记录在数据库中不存在！"));
-        return false;
-    }
-    header.first();
-    return true;
-}
-
-QString CangKuCmdSql(const TCols_qv& Zbzd, const QString& zStName, const QString& lsh)
-{
-    return Zbzd.GetSql() + QStringLiteral(" from ") + zStName + QStringLiteral(" where lsh = ") + QuotedStr(lsh);
-}
-
-QString CangKuRiQiSql(const QDate& date)
-{
-    return QuotedStr(date.toString(QStringLiteral("yyyy-M-d")));
-}
-
-void CangKuXieSeZhi(const std::function<void()>& write)
-{
-    try {
-        write();
-    } catch (const std::exception& e) {
-        WriteErrorLog(QString::fromUtf8(e.what()), AppInfo.LogFile, SettingsWriteFailedCode);
-    }
 }

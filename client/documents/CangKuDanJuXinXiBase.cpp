@@ -1,8 +1,8 @@
 #include "client/documents/CangKuDanJuXinXiBase.h"
 
 #include "client/core/ClientGlobals.h"
-#include "client/core/Dm1.h"
 #include "client/documents/CangKuDanJuTou.h"
+#include "client/documents/DanJuXinXiHelpers.h"
 #include "client/documents/SangPinShiShiTiShi.h"
 #include "client/documents/WangLaiDanWeiShiShiTiShi.h"
 #include "common/DlgBox.h"
@@ -32,8 +32,6 @@ constexpr std::array<TCangKuKind, 3> Kinds = {{
 }};
 
 const QString RowCountKey = QStringLiteral("StrGrd1RowCount");
-const QString PlaceholderLsh = QStringLiteral("||L|S|H||");
-const QString PlaceholderDjbh = QStringLiteral("||D|J|B|H||");
 
 bool isEnter(const QKeyEvent* key)
 {
@@ -125,7 +123,7 @@ bool TFrmCangKuDanJuXinXiBase::ChuShiUi()
 bool TFrmCangKuDanJuXinXiBase::FillCtrls()
 {
     ds::DataSet lines;
-    if (!CangKuDuRu(CangKuDuRuSql(Zbzd, zStName, Cbzd, cStName, fLSH, fDjbh), ClientDataSet1, lines))
+    if (!DuRuDanJu(ClientDataSet1, &lines))
         return false;
     TianChong(ClientDataSet1);
     EdtShuoMin->setText(ClientDataSet1.fieldByName(QString::fromLatin1(m_kind->ShuoMinZd)).asString());
@@ -141,27 +139,25 @@ bool TFrmCangKuDanJuXinXiBase::BeforeSaveCheck()
     TrimAllTexts(this);
     SpBiaoGe->JiSuanJinE();
     StrGrd1->TrimContent();
-    return JianCaBianHaoJinSouRen() && JianCaJinSouRen(EdtJinSouRen, EdtJinSouRenID) && JianCaSangPin(StrGrd1, SpIds);
+    return JianCaBianHao() && JianCaJinSouRenBuKong(EdtJinSouRen, EdtJinSouRenID) && JianCaSangPin(StrGrd1, SpIds);
 }
 
 Variant TFrmCangKuDanJuXinXiBase::SetSaveSql()
 {
     Variant sql = Variant::array(0);
-    if (!IsAddMode() && DanJuXianShiFangShi != DanJuXianShi::Modify) {
-        ShowInfoBox(QStringLiteral("传入参数错误，无法获得sql！"));
+    if (!SaveSqlModeOk())
         return sql;
-    }
     const QString shuoMinZd = QString::fromUtf8(m_kind->ShuoMinZd);
     const QString jsrid = QuotedStr(EdtJinSouRenID->text());
     const QString shuoMin = QuotedStr(EdtShuoMin->text());
-    const QString lsh = IsAddMode() ? QuotedStr(PlaceholderLsh) : QuotedStr(fLSH);
+    const QString lsh = QuotedStr(SaveSerial());
     if (IsAddMode()) {
         const bool shuoMinFirst = m_kind->ShuoMinXianCaRu;
         sql.append(QStringLiteral("insert into ") + zTbName + QStringLiteral("(LSH,DJBH,")
                    + (shuoMinFirst ? shuoMinZd + QStringLiteral(",JSRID") : QStringLiteral("JSRID,") + shuoMinZd)
                    + QStringLiteral(",YWRQ,LRSJ,LRYID,BZ,YX) values (") + lsh + QLatin1Char(',')
                    + QuotedStr(PlaceholderDjbh) + QLatin1Char(',') + (shuoMinFirst ? shuoMin : jsrid) + QLatin1Char(',')
-                   + (shuoMinFirst ? jsrid : shuoMin) + QLatin1Char(',') + CangKuRiQiSql(DtpYeWuRiQi->date())
+                   + (shuoMinFirst ? jsrid : shuoMin) + QLatin1Char(',') + DanJuDateSql(DtpYeWuRiQi->date())
                    + QStringLiteral(",current_timestamp,") + QuotedStr(CurrentUser.ID) + QLatin1Char(',')
                    + QuotedStr(EdtBeiZu->text()) + QStringLiteral(",1)"));
     } else {
@@ -170,7 +166,7 @@ Variant TFrmCangKuDanJuXinXiBase::SetSaveSql()
         const bool shuoMinFirst = m_kind->ShuoMinXianGenXin;
         sql.append(QStringLiteral("update ") + zTbName + QStringLiteral(" set  djbh = ") + QuotedStr(EdtDjbh->text())
                    + (shuoMinFirst ? setShuoMin + setJsr : setJsr + setShuoMin) + QStringLiteral(", ywrq = ")
-                   + CangKuRiQiSql(DtpYeWuRiQi->date()) + QStringLiteral(", lrsj = current_timestamp, lryid = ")
+                   + DanJuDateSql(DtpYeWuRiQi->date()) + QStringLiteral(", lrsj = current_timestamp, lryid = ")
                    + QuotedStr(CurrentUser.ID) + QStringLiteral(", bz = ") + QuotedStr(EdtBeiZu->text())
                    + QStringLiteral(" where lsh = ") + lsh);
         sql.append(QStringLiteral("delete from ") + cTbName + QStringLiteral(" where lsh = ") + lsh);
@@ -185,11 +181,6 @@ Variant TFrmCangKuDanJuXinXiBase::SetSaveSql()
         ++xh;
     }
     return sql;
-}
-
-Variant TFrmCangKuDanJuXinXiBase::SetCmdSql()
-{
-    return Variant::arrayOf({CangKuCmdSql(Zbzd, zStName, IsAddMode() ? PlaceholderLsh : fLSH)});
 }
 
 // ---- modes ----
@@ -237,9 +228,7 @@ void TFrmCangKuDanJuXinXiBase::ShiShiTiShiSelected(TFraShiShiTiShiBase* frame)
 
 void TFrmCangKuDanJuXinXiBase::btn5Click()
 {
-    if (DanJuXianShiFangShi == DanJuXianShi::View)
-        return;
-    if (XuanZeJinSouRen(this)) {
+    if (XuanZeJinSouRen(EdtJinSouRen, EdtJinSouRenID)) {
         EdtJinSouRen->setFocus();
         focusNextChild();
     }
@@ -253,10 +242,7 @@ bool TFrmCangKuDanJuXinXiBase::eventFilter(QObject* watched, QEvent* event)
         if (SpBiaoGe->Owns(watched) && SpBiaoGe->KeyPress(watched, key))
             return true;
         if (watched == EdtJinSouRen && isEnter(key) && !hintShown) {
-            if (EdtJinSouRen->text().isEmpty())
-                btn5Click();
-            else
-                focusNextChild();
+            JinSouRenEnter(EdtJinSouRen, [this] { btn5Click(); });
             return true;
         }
     }
@@ -269,5 +255,5 @@ void TFrmCangKuDanJuXinXiBase::FormClose(TCloseAction& Action)
 {
     SpBiaoGe->KeepLayout();
     TFrmDanJuXinXiBase::FormClose(Action);
-    CangKuXieSeZhi([this] { IniWriteInteger(RowCountKey, sName, StrGrd1->RowCount(), fIniFile); });
+    WriteDanJuSetting([this] { IniWriteInteger(RowCountKey, sName, StrGrd1->RowCount(), fIniFile); });
 }

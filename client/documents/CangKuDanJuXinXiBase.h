@@ -46,7 +46,6 @@ public:
     bool FillCtrls() override;
     bool BeforeSaveCheck() override;
     Variant SetSaveSql() override;
-    Variant SetCmdSql() override;
     bool ChuShiUi() override;
     void SetSelfReadOnly() override;
     void DelSelfText() override;

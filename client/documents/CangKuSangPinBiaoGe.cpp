@@ -1,7 +1,6 @@
 #include "client/documents/CangKuSangPinBiaoGe.h"
 
 #include "client/basedata/BaseDataPicker.h"
-#include "client/basedata/ColInfoSet.h"
 #include "client/basedata/SangPinZiLiaoGuanLi.h"
 #include "client/core/ClientGlobals.h"
 #include "client/documents/DanJuXinXiBase.h"
@@ -125,11 +124,6 @@ bool TCangKuSangPinBiaoGe::isGoodsCaption(const QString& caption)
     return caption == SpmcCaption || caption == XhggCaption;
 }
 
-bool TCangKuSangPinBiaoGe::isViewMode() const
-{
-    return Form.DanJuXianShiFangShi == DanJuXianShi::View;
-}
-
 int TCangKuSangPinBiaoGe::slCol() const
 {
     return StrGrd->ColOfCaption(SlCaption);
@@ -233,7 +227,7 @@ bool TCangKuSangPinBiaoGe::KeyPress(QObject* watched, QKeyEvent* event)
         if (Form.SpSsTs->isVisible() || Form.WldwSsTs->isVisible())
             return false;  // the form takes the hint's row
         const int row = StrGrd->Row();
-        if (!isViewMode() && isGoodsCaption(StrGrd->Cells(StrGrd->Col(), 0)) && CurrentCellText().trimmed().isEmpty())
+        if (!Form.IsViewMode() && isGoodsCaption(StrGrd->Cells(StrGrd->Col(), 0)) && CurrentCellText().trimmed().isEmpty())
             XuanZeSangPin(row);
         else
             moveToNextCell();
@@ -248,7 +242,7 @@ bool TCangKuSangPinBiaoGe::KeyPress(QObject* watched, QKeyEvent* event)
 
 bool TCangKuSangPinBiaoGe::HintWanted(QString& Str1, int& vLeft, int& vTop, int& vWidth)
 {
-    if (!XtszInfo.QiYonShiShiTiShi || isViewMode() || !isGoodsCaption(StrGrd->Cells(StrGrd->Col(), 0)))
+    if (!XtszInfo.QiYonShiShiTiShi || Form.IsViewMode() || !isGoodsCaption(StrGrd->Cells(StrGrd->Col(), 0)))
         return false;
     const QString text = CurrentCellText().trimmed();
     if (text.isEmpty())
@@ -354,7 +348,7 @@ void TCangKuSangPinBiaoGe::KeepLayout()
 
 bool TCangKuSangPinBiaoGe::refusedInView()
 {
-    if (!isViewMode())
+    if (!Form.IsViewMode())
         return false;
     if (TellsInView)
         ShowInfoBox(ViewRefusal);
@@ -375,20 +369,8 @@ void TCangKuSangPinBiaoGe::BtnJianClick()
 
 void TCangKuSangPinBiaoGe::BtnLieClick()
 {
-    if (refusedInView())
-        return;
-    if (AskYesNo(QStringLiteral("注意，执行此操作，将会清空表格内的数据！！！")) != IDYES)
-        return;
-    KeepLayout();
-    const Detached detached(m_selectCellAttached);
-    TFrmColInfoSet dialog(&Form);
-    dialog.Lbzd = &Cols;
-    dialog.ShowType = Tx;
-    dialog.exec();
-    if (dialog.HasSave) {
-        StrGrd->DelContent();
-        Cols.FillStrGrdCol(StrGrd);
-    }
+    if (!refusedInView())
+        Form.GridColumnSetup(StrGrd, Cols, m_selectCellAttached);
 }
 
 void TCangKuSangPinBiaoGe::ShanChuHangClick()

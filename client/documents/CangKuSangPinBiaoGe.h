@@ -132,7 +132,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    bool isViewMode() const;
     bool refusedInView();
     int slCol() const;
     static bool isGoodsCaption(const QString& caption);

@@ -1,21 +1,23 @@
 #include "client/documents/DanJuXinXiBase.h"
 
+#include "client/basedata/BaseDataPicker.h"
+#include "client/basedata/WangLaiDanWeiGuanLi.h"
+#include "client/basedata/YuanGonZiLiaoGuanLi.h"
 #include "client/core/ClientGlobals.h"
 #include "client/core/Dm1.h"
 #include "client/core/FormOpener.h"
 #include "client/core/ZuCuangKou.h"
 #include "client/documents/DanJuDaYinHooks.h"
+#include "client/documents/DanJuXinXiHelpers.h"
 #include "client/documents/SangPinShiShiTiShi.h"
 #include "client/documents/WangLaiDanWeiShiShiTiShi.h"
 #include "common/CmdIds.h"
 #include "common/DlgBox.h"
-#include "common/ErrorLog.h"
 #include "common/FormSweeps.h"
 #include "common/IniHelpers.h"
 #include "common/MyStringGrid2.h"
 #include "common/TextHelpers.h"
 #include "common/TimeKeys.h"
-#include "platform/dataset/XmlPacket.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -34,8 +36,6 @@
 #include <memory>
 
 namespace {
-
-constexpr qint64 SettingsWriteFailedCode = 201103291620;
 
 const QString AfterSaveAddKey = QStringLiteral("chkAfterSaveAdd");
 const QString ShowModalKey = QStringLiteral("IsShowModal");
@@ -68,22 +68,6 @@ TCommandInfo notice(int32_t id, const QString& par1, uint32_t handle)
     cmd.NeiRon = QString();
     cmd.CtrlFormHandle = handle;
     return cmd;
-}
-
-// Rows of packet `index` of a dmGetSj2 answer.
-bool loadPacket(ds::DataSet& rows, const Variant& data, qsizetype index)
-{
-    QString error;
-    return data.isArray() && data.size() > index && ds::loadXmlPacket(rows, data.at(index).toString(), &error);
-}
-
-void writeSetting(const std::function<void()>& write)
-{
-    try {
-        write();
-    } catch (const std::exception& e) {
-        WriteErrorLog(QString::fromUtf8(e.what()), AppInfo.LogFile, SettingsWriteFailedCode);
-    }
 }
 
 }  // namespace
@@ -254,6 +238,19 @@ bool TFrmDanJuXinXiBase::IsAddMode() const
     return DanJuXianShiFangShi == DanJuXianShi::Add || DanJuXianShiFangShi == DanJuXianShi::CopyAdd;
 }
 
+QString TFrmDanJuXinXiBase::SaveSerial() const
+{
+    return IsAddMode() ? PlaceholderLsh : fLSH;
+}
+
+bool TFrmDanJuXinXiBase::SaveSqlModeOk() const
+{
+    if (IsAddMode() || DanJuXianShiFangShi == DanJuXianShi::Modify)
+        return true;
+    ShowInfoBox(QStringLiteral("传入参数错误，无法获得sql！"));
+    return false;
+}
+
 QString TFrmDanJuXinXiBase::LineLayoutFile() const
 {
     return fConfigPath + sName + QStringLiteral("db2.db");
@@ -381,7 +378,7 @@ void TFrmDanJuXinXiBase::btn2Click()
 void TFrmDanJuXinXiBase::saveButton(TSaveSteps steps)
 {
     const DisabledWhileWorking disabled(this);
-    if (DanJuXianShiFangShi == DanJuXianShi::View) {
+    if (IsViewMode()) {
         if (steps == TSaveSteps::SaveApprovePrint && DanJuDaYin())
             closeLater();
         return;
@@ -474,10 +471,159 @@ bool TFrmDanJuXinXiBase::DanJuDaYin(const QString&)
     return DanJuDaYinByJob(job);
 }
 
+Variant TFrmDanJuXinXiBase::SetCmdSql()
+{
+    return Variant::arrayOf({DanJuDaYinSql(Zbzd, zStName, SaveSerial())});
+}
+
 bool TFrmDanJuXinXiBase::OpenSql(const QString& sql)
 {
-    Variant data;
-    return Dm1 && Dm1->dmGetSj2(Variant::arrayOf({sql}), data, 2) && loadPacket(ClientDataSet1, data, 0);
+    return GetSjInto({sql}, {&ClientDataSet1});
+}
+
+bool TFrmDanJuXinXiBase::DuRuDanJu(ds::DataSet& header, ds::DataSet* lines)
+{
+    QStringList selects{DanJuHeaderSql(Zbzd, zStName, fLSH, fDjbh)};
+    if (lines) {
+        // In their line order: a modify writes a document's lines anew, so the table's own
+        // order need not be theirs.
+        selects << Cbzd.GetSql() + QStringLiteral(" from ") + cStName
+                       + (fLSH.isEmpty() ? QStringLiteral(" where lsh = (select lsh from ") + zStName
+                                               + QStringLiteral(" where djbh = ") + QuotedStr(fDjbh) + QLatin1Char(')')
+                                         : QStringLiteral(" where lsh = ") + QuotedStr(fLSH))
+                       + QStringLiteral(" order by xh");
+    }
+    std::vector<ds::DataSet*> rows{&header};
+    if (lines)
+        rows.push_back(lines);
+    if (!GetSjInto(selects, rows))
+        return false;
+    if (header.recordCount() != 1) {
+        ShowInfoBox(QStringLiteral("此记录在数据库中不存在！"));
+        return false;
+    }
+    header.first();
+    if (fLSH.isEmpty())
+        fLSH = FieldText(header, QStringLiteral("lsh"));  // named by number: approval and printing go by the serial
+    return true;
+}
+
+// ---- what the kinds' headers share ----
+
+bool TFrmDanJuXinXiBase::IsViewMode() const
+{
+    return DanJuXianShiFangShi == DanJuXianShi::View;
+}
+
+bool TFrmDanJuXinXiBase::JianCaBianHao()
+{
+    if (!fDjBhEdt)
+        return true;
+    fDjBhEdt->setText(fDjBhEdt->text().remove(QLatin1Char(' ')));
+    if (fDjBhEdt->text().isEmpty()) {
+        ShowInfoBox(QStringLiteral("单据编号不能为空！"));
+        return false;
+    }
+    return true;
+}
+
+bool TFrmDanJuXinXiBase::JianCaJinSouRenBuKong(QLineEdit* EdtJinSouRen, QLineEdit* EdtJinSouRenId)
+{
+    if (EdtJinSouRen->text().isEmpty()) {
+        ShowInfoBox(QStringLiteral("经手人不能为空！"));
+        return false;
+    }
+    return JianCaJinSouRen(EdtJinSouRen, EdtJinSouRenId);
+}
+
+bool TFrmDanJuXinXiBase::JianCaWangLaiDanWeiBuKong(QLineEdit* EdtWangLaiDanWei, QLineEdit* EdtWangLaiDanWeiId,
+                                                   TWldwInfo Wldw)
+{
+    if (EdtWangLaiDanWei->text().isEmpty()) {
+        ShowInfoBox(QStringLiteral("往来单位不能为空！"));
+        return false;
+    }
+    Wldw.id = EdtWangLaiDanWeiId->text();
+    Wldw.dwmc = EdtWangLaiDanWei->text();
+    Wldw.iskh = true;
+    if (!JianCaWangLaiDanWei(Wldw, QStringLiteral("往来单位")))
+        return false;
+    EdtWangLaiDanWeiId->setText(Wldw.id);
+    return true;
+}
+
+bool TFrmDanJuXinXiBase::XuanZeJinSouRen(QLineEdit* EdtJinSouRen, QLineEdit* EdtJinSouRenId)
+{
+    if (IsViewMode())
+        return false;
+    const auto picker = PickBaseData<TFrmYuanGonZiLiaoGuanLi>(this);
+    if (!picker)
+        return false;
+    EdtJinSouRen->setText(FieldText(picker->ClientDataSetZb, QStringLiteral("ygxm")));
+    EdtJinSouRenId->setText(FieldText(picker->ClientDataSetZb, QStringLiteral("ID")));
+    return true;
+}
+
+bool TFrmDanJuXinXiBase::XuanZeWangLaiDanWei(TWldwInfo& Wldw)
+{
+    if (IsViewMode())
+        return false;
+    const auto picker = PickBaseData<TFrmWangLaiDanWeiGuanLi>(this);
+    if (!picker)
+        return false;
+    Wldw = WldwFromRow(picker->ClientDataSetZb);
+    return true;
+}
+
+void TFrmDanJuXinXiBase::JinSouRenEnter(QLineEdit* EdtJinSouRen, const std::function<void()>& pick)
+{
+    if (EdtJinSouRen->text().isEmpty())
+        pick();
+    else
+        focusNextChild();
+}
+
+void TFrmDanJuXinXiBase::WangLaiDanWeiEnter(QLineEdit* EdtWangLaiDanWei, const std::function<void()>& pick,
+                                            const std::function<void(const TWldwInfo&)>& take)
+{
+    if (EdtWangLaiDanWei->text().isEmpty()) {
+        WldwSsTs->hide();
+        pick();
+        return;
+    }
+    if (WldwSsTs->isVisible() && !WldwSsTs->Cds1.isEmpty()) {
+        const TWldwInfo hint = WldwFromRow(WldwSsTs->Cds1);
+        if (take)
+            take(hint);
+        else
+            EdtWangLaiDanWei->setText(hint.dwmc);
+    }
+    WldwSsTs->hide();
+    EdtWangLaiDanWei->setFocus();
+    focusNextChild();
+}
+
+void TFrmDanJuXinXiBase::GridColumnSetup(TMyStringGrid2* grid, TCols_qv& cols, bool& selectCellAttached,
+                                         const std::function<void()>& emptied)
+{
+    if (AskYesNo(QStringLiteral("注意，执行此操作，将会清空表格内的数据！！！")) == IDNO)
+        return;
+    cols.SetColSortAndWidthFromStrGrd(grid);
+    selectCellAttached = false;
+    struct Reattach {
+        bool& attached;
+        ~Reattach() { attached = true; }
+    } reattach{selectCellAttached};
+    TFrmColInfoSet dialog(this);
+    dialog.Lbzd = &cols;
+    dialog.ShowType = Tx;
+    dialog.exec();
+    if (!dialog.HasSave)
+        return;
+    grid->DelContent();
+    if (emptied)
+        emptied();
+    cols.FillStrGrdCol(grid);
 }
 
 // ---- master data added on the fly ----
@@ -569,11 +715,9 @@ bool TFrmDanJuXinXiBase::JianCaSangPin(TMyStringGrid2* Grid, TStrArr_qv& SpIds)
 
         const QString select = QStringLiteral("select id, spmc, xhgg, dw from spzl where spmc = ") + QuotedStr(name)
                                + QStringLiteral(" and xhgg = ") + QuotedStr(model);
-        Variant data;
         ds::DataSet goods;
         ds::DataSet maxId;
-        if (!Dm1 || !Dm1->dmGetSj2(Variant::arrayOf({select, QStringLiteral("select max(id) from spzl")}), data, 2)
-            || !loadPacket(goods, data, 0) || !loadPacket(maxId, data, 1)) {
+        if (!GetSjInto({select, QStringLiteral("select max(id) from spzl")}, {&goods, &maxId})) {
             ShowInfoBox(QStringLiteral("检查商品资料情况时失败！"));
             return false;
         }
@@ -625,7 +769,7 @@ void TFrmDanJuXinXiBase::PostHintMessage(int message)
 
 void TFrmDanJuXinXiBase::CuLiStrGrdSangPinShiShiTiShi()
 {
-    if (!XtszInfo.QiYonShiShiTiShi || DanJuXianShiFangShi == DanJuXianShi::View)
+    if (!XtszInfo.QiYonShiShiTiShi || IsViewMode())
         return;
     QString text;
     int left = 0, top = 0, width = 0;
@@ -635,7 +779,7 @@ void TFrmDanJuXinXiBase::CuLiStrGrdSangPinShiShiTiShi()
 
 void TFrmDanJuXinXiBase::CuLiStrGrdWangLaiDanWeiShiShiTiShi()
 {
-    if (!XtszInfo.QiYonShiShiTiShi || DanJuXianShiFangShi == DanJuXianShi::View)
+    if (!XtszInfo.QiYonShiShiTiShi || IsViewMode())
         return;
     QString text;
     int left = 0, top = 0, width = 0;
@@ -733,7 +877,7 @@ bool TFrmDanJuXinXiBase::handleKey(QWidget* widget, int key)
 
 void TFrmDanJuXinXiBase::writeShowModal()
 {
-    writeSetting([this] { IniWriteBool(ShowModalKey, sName, RBtnDhkck->isChecked(), fIniFile); });
+    WriteDanJuSetting([this] { IniWriteBool(ShowModalKey, sName, RBtnDhkck->isChecked(), fIniFile); });
 }
 
 void TFrmDanJuXinXiBase::RBtnBqckClick()
@@ -750,10 +894,10 @@ void TFrmDanJuXinXiBase::FormClose(TCloseAction& Action)
 {
     TFrmBase::FormClose(Action);
     qApp->removeEventFilter(this);
-    writeSetting([this] { IniWriteBool(AfterSaveAddKey, sName, chkAfterSaveAdd->isChecked(), fIniFile); });
+    WriteDanJuSetting([this] { IniWriteBool(AfterSaveAddKey, sName, chkAfterSaveAdd->isChecked(), fIniFile); });
     writeShowModal();
     if (Cbzd.ColCount() > 0)
-        writeSetting([this] { Cbzd.SaveToFile(LineLayoutFile()); });
+        WriteDanJuSetting([this] { Cbzd.SaveToFile(LineLayoutFile()); });
 }
 
 // ---- creators ----
@@ -781,6 +925,6 @@ bool OpenDanJuXinXi(QWidget* creator, uint32_t creatorHwnd, const TDanJuXinXiOpe
         form->grp1->hide();
     form->exec();
     if (open.HideGrp1)
-        writeSetting([&] { IniWriteBool(ShowModalKey, open.SName, iniModal, ZtInfo.IniFile); });
+        WriteDanJuSetting([&] { IniWriteBool(ShowModalKey, open.SName, iniModal, ZtInfo.IniFile); });
     return true;
 }

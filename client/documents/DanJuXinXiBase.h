@@ -5,12 +5,15 @@
 // placeholder-driven write calls with their change notice, the approval, printing through the
 // template chooser and the kind's print form, the checks that add a missing handler, partner or
 // goods item on the fly, the goods and partner hints, the keys, and the per-kind settings
-// (keep adding, dialog or tab at the next start, the line grid's layout).
+// (keep adding, dialog or tab at the next start, the line grid's layout). It also holds what
+// the kinds' headers share: the number, handler and partner checks, the handler and partner
+// pickers with Enter in their edits, the one read that loads a document, the notice select
+// and the line grid's column setup.
 //
 // A leaf fills its configuration in ChuShiZhi (as a rule SetDanJuKind plus fDjBhEdt) and brings
 // the operations that read, check and write its controls: FillCtrls, BeforeSaveCheck,
-// SetSaveSql, SetCmdSql and the two hint slots; ChuShiUi, SetSelfReadOnly and DelSelfText when
-// it has more to prepare, lock or empty (overrides call the base first).
+// SetSaveSql and the two hint slots; ChuShiUi, SetSelfReadOnly and DelSelfText when it has
+// more to prepare, lock or empty (overrides call the base first).
 //
 // Creator protocol (lists, launcher, pickers, reports): OpenDanJuXinXi below, or by hand:
 // create the leaf with an owner; set DanJuXianShiFangShi, fLSH (or fDjbh) for modes 1, 3 and 4,
@@ -28,6 +31,7 @@
 #include <QTimer>
 
 #include <cstdint>
+#include <functional>
 
 class QCheckBox;
 class QFrame;
@@ -53,6 +57,10 @@ inline constexpr uint8_t Modify = 4;   // load; saving replaces it
 // The hint messages an entry form posts to itself; they are not change notices.
 inline constexpr int wmGoodsHint = 1144;
 inline constexpr int wmPartnerHint = 1145;
+
+// The placeholders of an add save: the server puts the new serial and number in their place.
+inline const QString PlaceholderLsh = QStringLiteral("||L|S|H||");
+inline const QString PlaceholderDjbh = QStringLiteral("||D|J|B|H||");
 
 // Controls whose tag is this value handle Enter themselves (grids, look-up edits).
 inline constexpr int OwnEnterTag = 50;
@@ -117,8 +125,9 @@ public:
     // The statements of the save: add modes with the placeholders "||D|J|B|H||" (number) and
     // "||L|S|H||" (serial), modify with fLSH.
     virtual Variant SetSaveSql() = 0;
-    // The selects whose results become the content of the save notice.
-    virtual Variant SetCmdSql() = 0;
+    // The selects whose results become the content of the save notice: here the header columns
+    // of the document, fLSH when modifying, the serial placeholder when adding.
+    virtual Variant SetCmdSql();
     // Gives the hints their layout names; overrides call it first, then prepare their controls.
     virtual bool ChuShiUi();
     // Every input read-only; overrides also lock their grids.
@@ -149,6 +158,43 @@ public:
     // Every filled goods row of Grid, unknown goods added when the user agrees; SpIds gets the
     // goods id of each filled row in row order.
     bool JianCaSangPin(TMyStringGrid2* Grid, TStrArr_qv& SpIds);
+    // --- what the kinds' headers share ---
+    bool IsViewMode() const;
+    // The number (fDjBhEdt) without its blanks; "单据编号不能为空！" when nothing is left.
+    bool JianCaBianHao();
+    // "经手人不能为空！" for an empty handler, else the handler check.
+    bool JianCaJinSouRenBuKong(QLineEdit* EdtJinSouRen, QLineEdit* EdtJinSouRenId);
+    // "往来单位不能为空！" for an empty partner, else the partner check of Wldw, with the name and
+    // key of the two edits, as a customer; the key found or made then stands in the key edit.
+    bool JianCaWangLaiDanWeiBuKong(QLineEdit* EdtWangLaiDanWei, QLineEdit* EdtWangLaiDanWeiId, TWldwInfo Wldw = {});
+    // The employee list as a picker: the chosen "ygxm" and "ID" into the two edits. Nothing in
+    // view mode; true when one was chosen.
+    bool XuanZeJinSouRen(QLineEdit* EdtJinSouRen, QLineEdit* EdtJinSouRenId);
+    // The partner list as a picker: the chosen partner into Wldw. Nothing in view mode; true when
+    // one was chosen.
+    bool XuanZeWangLaiDanWei(TWldwInfo& Wldw);
+    // Enter in a handler edit: an empty one opens the picker (`pick`), a filled one moves on.
+    void JinSouRenEnter(QLineEdit* EdtJinSouRen, const std::function<void()>& pick);
+    // Enter in a partner edit: an empty one opens the picker (`pick`); in a filled one a shown
+    // partner hint hands its current partner to `take` (without one: its name into the edit),
+    // and the focus moves on. The partner hint is hidden either way.
+    void WangLaiDanWeiEnter(QLineEdit* EdtWangLaiDanWei, const std::function<void()>& pick,
+                            const std::function<void(const TWldwInfo&)>& take = {});
+    // Loads the document fLSH (or fDjbh when fLSH is empty) in one read: its header row into
+    // `header` and, when `lines` is given, its lines in their line order. False when the read
+    // failed (the data module has told the user) or, after "此记录在数据库中不存在！", when there
+    // is not exactly one header row; otherwise `header` stands on its row and fLSH holds the
+    // serial, also when the document was named by its number.
+    bool DuRuDanJu(ds::DataSet& header, ds::DataSet* lines);
+
+    // The column setup of a line grid (view mode is the caller's to refuse): after the question
+    // "注意，执行此操作，将会清空表格内的数据！！！" (No ends it) the grid's column order and widths go
+    // into `cols` and the column dialog edits its fill modes; when it saved, every cell is
+    // emptied, `emptied` runs and the columns are built anew. The grid's cell handler stays
+    // detached (`selectCellAttached` false) meanwhile and is attached again in every case.
+    void GridColumnSetup(TMyStringGrid2* grid, TCols_qv& cols, bool& selectCellAttached,
+                         const std::function<void()>& emptied = {});
+
     // Hides the other hint and shows Grpt in front.
     void SetVisibleTrue(TFraShiShiTiShiBase* Grpt);
     // Fills each column of `row` whose caption is a column caption of the goods hint with that
@@ -174,6 +220,10 @@ public:
     TCommandInfo SaveCmd() const;
     uint8_t SaveNeedQx() const;
     bool IsAddMode() const;
+    // The serial the save statements write: the placeholder in the add modes, else fLSH.
+    QString SaveSerial() const;
+    // "传入参数错误，无法获得sql！" unless the mode is an add mode or modify: no statements then.
+    bool SaveSqlModeOk() const;
     // sName + "db2.db" in fConfigPath: the line grid's layout.
     QString LineLayoutFile() const;
 

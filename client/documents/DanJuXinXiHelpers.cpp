@@ -1,15 +1,41 @@
 #include "client/documents/DanJuXinXiHelpers.h"
 
-#include "client/basedata/BaseDataPicker.h"
-#include "client/basedata/YuanGonZiLiaoGuanLi.h"
+#include "client/core/ClientGlobals.h"
+#include "client/core/Dm1.h"
+#include "common/ErrorLog.h"
+#include "common/MyStringGrid2.h"
+#include "common/NumberText.h"
 #include "common/TextHelpers.h"
+#include "platform/dataset/XmlPacket.h"
 
 #include <QLineEdit>
 #include <QToolButton>
 
+namespace {
+
+constexpr qint64 SettingsWriteFailedCode = 201103291620;
+
+}  // namespace
+
 QString FieldText(ds::DataSet& rows, const QString& field)
 {
     return rows.fieldIndex(field) >= 0 ? rows.fieldByName(field).asString() : QString();
+}
+
+Currency AmountOf(const QString& text)
+{
+    return Currency::parse(text).value_or(Currency());
+}
+
+TWldwInfo WldwFromRow(ds::DataSet& row)
+{
+    TWldwInfo partner;
+    partner.dwmc = FieldText(row, QStringLiteral("dwmc"));
+    partner.id = FieldText(row, QStringLiteral("id"));
+    partner.lxdz = FieldText(row, QStringLiteral("lxdz"));
+    partner.lxdh = FieldText(row, QStringLiteral("lxdh"));
+    partner.lxr = FieldText(row, QStringLiteral("lxr"));
+    return partner;
 }
 
 QLineEdit* NewDanJuEdit(const char* name, QWidget* parent, int maxLength)
@@ -30,16 +56,6 @@ QToolButton* NewPickerButton(const char* name, QWidget* parent)
     return button;
 }
 
-bool PickJinSouRen(QWidget* owner, QLineEdit* EdtJinSouRen, QLineEdit* EdtJinSouRenID)
-{
-    auto picker = PickBaseData<TFrmYuanGonZiLiaoGuanLi>(owner);
-    if (!picker)
-        return false;
-    EdtJinSouRen->setText(FieldText(picker->ClientDataSetZb, QStringLiteral("ygxm")));
-    EdtJinSouRenID->setText(FieldText(picker->ClientDataSetZb, QStringLiteral("ID")));
-    return true;
-}
-
 QString DanJuHeaderSql(const TCols_qv& Zbzd, const QString& zStName, const QString& Lsh, const QString& Djbh)
 {
     return Zbzd.GetSql() + QStringLiteral(" from ") + zStName
@@ -50,4 +66,47 @@ QString DanJuHeaderSql(const TCols_qv& Zbzd, const QString& zStName, const QStri
 QString DanJuDateSql(const QDate& date)
 {
     return QuotedStr(date.toString(QStringLiteral("yyyy-M-d")));
+}
+
+void FillGridLines(TMyStringGrid2* grid, const TCols_qv& cols, ds::DataSet& lines)
+{
+    int row = 1;
+    for (lines.first(); !lines.eof() && row < grid->RowCount(); lines.next(), ++row) {
+        for (int col = 1; col < grid->ColCount(); ++col) {
+            const int c = cols.IndexOfCxXsm(grid->Cells(col, 0));
+            if (c < 0)
+                continue;
+            const TColInfo_qv& info = cols.ColInfos[size_t(c)];
+            if (lines.fieldIndex(info.DbZdm) < 0)
+                continue;
+            ds::FieldRef value = lines.fieldByName(info.DbZdm);
+            grid->setCells(col, row,
+                           info.Sjlx == sjlxXs ? FormatDecimals(info.XSWS, QString(), value.asCurrency()) : value.asString());
+        }
+    }
+}
+
+bool GetSjInto(const QStringList& selects, const std::vector<ds::DataSet*>& rows, uint8_t NeedQx)
+{
+    Variant statements = Variant::array(0);
+    for (const QString& select : selects)
+        statements.append(select);
+    Variant data;
+    if (!Dm1 || !Dm1->dmGetSj2(statements, data, NeedQx) || !data.isArray() || data.size() < qsizetype(rows.size()))
+        return false;
+    QString error;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        if (!ds::loadXmlPacket(*rows[i], data.at(qsizetype(i)).toString(), &error))
+            return false;
+    }
+    return true;
+}
+
+void WriteDanJuSetting(const std::function<void()>& write)
+{
+    try {
+        write();
+    } catch (const std::exception& e) {
+        WriteErrorLog(QString::fromUtf8(e.what()), AppInfo.LogFile, SettingsWriteFailedCode);
+    }
 }

@@ -3,21 +3,17 @@
 #include "client/basedata/BaseDataPicker.h"
 #include "client/basedata/ColInfoSet.h"
 #include "client/basedata/SangPinZiLiaoGuanLi.h"
-#include "client/basedata/WangLaiDanWeiGuanLi.h"
 #include "client/core/ClientGlobals.h"
-#include "client/core/Dm1.h"
 #include "client/documents/CanKaoDanJia.h"
 #include "client/documents/DanJuXinXiHelpers.h"
 #include "client/documents/SangPinShiShiTiShi.h"
 #include "client/documents/WangLaiDanWeiShiShiTiShi.h"
 #include "common/DlgBox.h"
-#include "common/ErrorLog.h"
 #include "common/FormSweeps.h"
 #include "common/IniHelpers.h"
 #include "common/MyStringGrid2.h"
 #include "common/NumberText.h"
 #include "common/TextHelpers.h"
-#include "platform/dataset/XmlPacket.h"
 
 #include <QApplication>
 #include <QBoxLayout>
@@ -33,8 +29,6 @@
 #include <QToolButton>
 
 namespace {
-
-constexpr qint64 SettingsWriteFailedCode = 201103291621;
 
 const QString SpmcCol = QStringLiteral("商品名称");
 const QString XhggCol = QStringLiteral("型号规格");
@@ -65,19 +59,6 @@ QString flag(bool on)
     return on ? QStringLiteral("1") : QStringLiteral("0");
 }
 
-Currency amountOf(const QString& text)
-{
-    return Currency::parse(text).value_or(Currency());
-}
-
-void writeSetting(const std::function<void()>& write)
-{
-    try {
-        write();
-    } catch (const std::exception& e) {
-        WriteErrorLog(QString::fromUtf8(e.what()), AppInfo.LogFile, SettingsWriteFailedCode);
-    }
-}
 
 QLineEdit* hiddenIdEdit(const char* name, QWidget* parent)
 {
@@ -331,11 +312,6 @@ void TFrmGouXiaoDanJuXinXiBase::SetGouXiaoKind(const TGouXiaoKind& kind)
     CbbZiDonDanJia->setCurrentIndex(YuSeJiaGe);
 }
 
-bool TFrmGouXiaoDanJuXinXiBase::IsViewMode() const
-{
-    return DanJuXianShiFangShi == DanJuXianShi::View;
-}
-
 bool TFrmGouXiaoDanJuXinXiBase::refuseInView()
 {
     if (!IsViewMode())
@@ -380,7 +356,7 @@ void TFrmGouXiaoDanJuXinXiBase::FormClose(TCloseAction& Action)
 {
     Cbzd.SetColSortAndWidthFromStrGrd(StrGrd1);
     TFrmDanJuXinXiBase::FormClose(Action);
-    writeSetting([this] {
+    WriteDanJuSetting([this] {
         IniWriteBool(ContactKey, sName, ChkWangLaiDanWei->isChecked(), fIniFile);
         IniWriteBool(LogisticsKey, sName, ChkWuLiuXinXi->isChecked(), fIniFile);
         IniWriteInteger(RowCountKey, sName, StrGrd1->RowCount(), fIniFile);
@@ -445,39 +421,33 @@ void TFrmGouXiaoDanJuXinXiBase::ChkWuLiuXinXiClick()
 
 void TFrmGouXiaoDanJuXinXiBase::btn5Click()
 {
-    if (IsViewMode())
-        return;
-    if (PickJinSouRen(this, EdtJinSouRen, EdtJinSouRenID))
+    if (XuanZeJinSouRen(EdtJinSouRen, EdtJinSouRenID))
         EdtWangLaiDanWei->setFocus();
 }
 
 void TFrmGouXiaoDanJuXinXiBase::btn6Click()
 {
-    if (IsViewMode())
+    TWldwInfo partner;
+    if (!XuanZeWangLaiDanWei(partner))
         return;
-    if (auto picker = PickBaseData<TFrmWangLaiDanWeiGuanLi>(this)) {
-        ds::DataSet& row = picker->ClientDataSetZb;
-        EdtWangLaiDanWei->setText(FieldText(row, QStringLiteral("dwmc")));
-        EdtWangLaiDanWeiID->setText(FieldText(row, QStringLiteral("id")));
-        EdtDuiFangDiZhi->setText(FieldText(row, QStringLiteral("lxdz")));
-        EdtDuiFangDianHua->setText(FieldText(row, QStringLiteral("lxdh")));
-        EdtDuiFangLianXiRen->setText(FieldText(row, QStringLiteral("lxr")));
-        EdtDinDanHao->setFocus();
-    }
+    EdtWangLaiDanWei->setText(partner.dwmc);
+    EdtWangLaiDanWeiID->setText(partner.id);
+    EdtDuiFangDiZhi->setText(partner.lxdz);
+    EdtDuiFangDianHua->setText(partner.lxdh);
+    EdtDuiFangLianXiRen->setText(partner.lxr);
+    EdtDinDanHao->setFocus();
 }
 
 void TFrmGouXiaoDanJuXinXiBase::btn7Click()
 {
-    if (IsViewMode())
+    TWldwInfo carrier;
+    if (!XuanZeWangLaiDanWei(carrier))
         return;
-    if (auto picker = PickBaseData<TFrmWangLaiDanWeiGuanLi>(this)) {
-        ds::DataSet& row = picker->ClientDataSetZb;
-        EdtCenYunDanWei->setText(FieldText(row, QStringLiteral("dwmc")));
-        EdtCenYunDanWeiID->setText(FieldText(row, QStringLiteral("ID")));
-        EdtCenYunDianHua->setText(FieldText(row, QStringLiteral("lxdh")));
-        EdtCenYunRen->setText(FieldText(row, QStringLiteral("lxr")));
-        EdtYunDanHao->setFocus();
-    }
+    EdtCenYunDanWei->setText(carrier.dwmc);
+    EdtCenYunDanWeiID->setText(carrier.id);
+    EdtCenYunDianHua->setText(carrier.lxdh);
+    EdtCenYunRen->setText(carrier.lxr);
+    EdtYunDanHao->setFocus();
 }
 
 // ---- partner and carrier edits, hints ----
@@ -488,36 +458,28 @@ void TFrmGouXiaoDanJuXinXiBase::partnerTyped(QLineEdit*, int tag)
     PostHintMessage(wmPartnerHint);
 }
 
-void TFrmGouXiaoDanJuXinXiBase::WangLaiDanWeiEnter(int tag)
+void TFrmGouXiaoDanJuXinXiBase::partnerEnter(int tag)
 {
-    const bool carrier = tag == CarrierTag;
-    QLineEdit* edit = carrier ? EdtCenYunDanWei : EdtWangLaiDanWei;
-    if (edit->text().isEmpty()) {
-        WldwSsTs->hide();
-        carrier ? btn7Click() : btn6Click();
+    if (tag == CarrierTag) {
+        WangLaiDanWeiEnter(EdtCenYunDanWei, [this] { btn7Click(); }, [this](const TWldwInfo& hint) {
+            EdtCenYunDanWei->setText(hint.dwmc);
+            EdtCenYunDianHua->setText(hint.lxdh);
+            EdtCenYunRen->setText(hint.lxr);
+        });
         return;
     }
-    if (WldwSsTs->isVisible() && !WldwSsTs->Cds1.isEmpty()) {
-        ds::DataSet& hint = WldwSsTs->Cds1;
-        edit->setText(FieldText(hint, QStringLiteral("dwmc")));
-        if (carrier) {
-            EdtCenYunDianHua->setText(FieldText(hint, QStringLiteral("lxdh")));
-            EdtCenYunRen->setText(FieldText(hint, QStringLiteral("lxr")));
-        } else {
-            EdtDuiFangDiZhi->setText(FieldText(hint, QStringLiteral("lxdz")));
-            EdtDuiFangDianHua->setText(FieldText(hint, QStringLiteral("lxdh")));
-            EdtDuiFangLianXiRen->setText(FieldText(hint, QStringLiteral("lxr")));
-        }
-    }
-    WldwSsTs->hide();
-    edit->setFocus();
-    focusNextChild();
+    WangLaiDanWeiEnter(EdtWangLaiDanWei, [this] { btn6Click(); }, [this](const TWldwInfo& hint) {
+        EdtWangLaiDanWei->setText(hint.dwmc);
+        EdtDuiFangDiZhi->setText(hint.lxdz);
+        EdtDuiFangDianHua->setText(hint.lxdh);
+        EdtDuiFangLianXiRen->setText(hint.lxr);
+    });
 }
 
 void TFrmGouXiaoDanJuXinXiBase::ShiShiTiShiSelected(TFraShiShiTiShiBase* frame)
 {
     if (frame == WldwSsTs)
-        WangLaiDanWeiEnter(WldwSsTs->Tag == CarrierTag ? CarrierTag : PartnerTag);
+        partnerEnter(WldwSsTs->Tag == CarrierTag ? CarrierTag : PartnerTag);
     else if (frame == SpSsTs)
         SangPinZiDonSangPin(SpSsTs->Cds1, SpSsTs->Lbzd);
 }
@@ -596,18 +558,15 @@ bool TFrmGouXiaoDanJuXinXiBase::eventFilter(QObject* watched, QEvent* event)
     if (!enter)
         return false;
     if (widget == EdtWangLaiDanWei) {
-        WangLaiDanWeiEnter(PartnerTag);
+        partnerEnter(PartnerTag);
         return true;
     }
     if (widget == EdtCenYunDanWei) {
-        WangLaiDanWeiEnter(CarrierTag);
+        partnerEnter(CarrierTag);
         return true;
     }
     if (widget == EdtJinSouRen) {
-        if (EdtJinSouRen->text().isEmpty())
-            btn5Click();
-        else
-            focusNextChild();
+        JinSouRenEnter(EdtJinSouRen, [this] { btn5Click(); });
         return true;
     }
     return false;
@@ -747,7 +706,7 @@ Currency TFrmGouXiaoDanJuXinXiBase::GetLastJiaGe(int Row)
 
 Currency TFrmGouXiaoDanJuXinXiBase::cellAmount(int row, const QString& caption) const
 {
-    return amountOf(StrGrd1->GetCellValue(caption, row));
+    return AmountOf(StrGrd1->GetCellValue(caption, row));
 }
 
 void TFrmGouXiaoDanJuXinXiBase::JiSuanJinE(int row)
@@ -760,7 +719,7 @@ void TFrmGouXiaoDanJuXinXiBase::JiSuanJinE(int row)
         StrGrd1->SetCellValue(DjCol, row, price);
         StrGrd1->SetCellValue(SlCol, row, quantity);
         StrGrd1->SetCellValue(JeCol, row,
-                              FormatDecimals(XtszInfo.JinEXiaoSu, QString(), amountOf(price) * amountOf(quantity)));
+                              FormatDecimals(XtszInfo.JinEXiaoSu, QString(), AmountOf(price) * AmountOf(quantity)));
         if (StrGrd1->GetCellValue(SpmcCol, row).isEmpty())
             StrGrd1->DelRowContent(row);
     }
@@ -805,55 +764,19 @@ void TFrmGouXiaoDanJuXinXiBase::N1Click()
 
 void TFrmGouXiaoDanJuXinXiBase::btn10Click()
 {
-    if (refuseInView())
-        return;
-    if (AskYesNo(QStringLiteral("注意，执行此操作，将会清空表格内的数据！！！")) == IDNO)
-        return;
-    Cbzd.SetColSortAndWidthFromStrGrd(StrGrd1);
-    fSelectCellAttached = false;
-    TFrmColInfoSet dlg(this);
-    dlg.Lbzd = &Cbzd;
-    dlg.ShowType = Tx;
-    dlg.exec();
-    if (dlg.HasSave) {
-        StrGrd1->DelContent();
-        JiSuanJinE();
-        Cbzd.FillStrGrdCol(StrGrd1);
-    }
-    fSelectCellAttached = true;
+    if (!refuseInView())
+        GridColumnSetup(StrGrd1, Cbzd, fSelectCellAttached, [this] { JiSuanJinE(); });
 }
 
 // ---- load, check, save ----
 
 bool TFrmGouXiaoDanJuXinXiBase::FillCtrls()
 {
-    const QString header = DanJuHeaderSql(Zbzd, zStName, fLSH, fDjbh);
-    // Lines in their stored order: a modified document's lines are written anew, so the
-    // table's own order need not be theirs.
-    const QString lines = Cbzd.GetSql() + QStringLiteral(" from ") + cStName
-                          + (fLSH.isEmpty() ? QStringLiteral(" where lsh = (select lsh from ") + zStName
-                                                  + QStringLiteral(" where djbh = ") + QuotedStr(fDjbh) + QLatin1Char(')')
-                                            : QStringLiteral(" where lsh = ") + QuotedStr(fLSH))
-                          + QStringLiteral(" order by xh");
-    Variant data;
-    if (!Dm1 || !Dm1->dmGetSj2(Variant::arrayOf({header, lines}), data, 2))
-        return false;
     ds::DataSet head;
     ds::DataSet rows;
-    QString error;
-    if (!data.isArray() || data.size() < 2 || !ds::loadXmlPacket(head, data.at(0).toString(), &error)
-        || !ds::loadXmlPacket(rows, data.at(1).toString(), &error)) {
-        ShowInfoBox(QStringLiteral("此记录在数据库中不存在！"));
+    if (!DuRuDanJu(head, &rows))
         return false;
-    }
-    if (head.recordCount() != 1) {
-        ShowInfoBox(QStringLiteral("此记录在数据库中不存在！"));
-        return false;
-    }
-    head.first();
     const auto text = [&head](const char* field) { return FieldText(head, QString::fromLatin1(field)); };
-    if (fLSH.isEmpty())
-        fLSH = text("lsh");  // opened by number: approval and printing go by the serial
 
     ChkWangLaiDanWei->setChecked(head.fieldByName(QStringLiteral("wldwxx")).asInteger() == 1);
     ChkWuLiuXinXi->setChecked(head.fieldByName(QStringLiteral("wlxx")).asInteger() == 1);
@@ -885,21 +808,7 @@ bool TFrmGouXiaoDanJuXinXiBase::FillCtrls()
 
     if (StrGrd1->RowCount() < rows.recordCount() + 1)
         StrGrd1->setRowCount(rows.recordCount() + 1);
-    int row = 1;
-    for (rows.first(); !rows.eof(); rows.next(), ++row) {
-        for (int col = 1; col < StrGrd1->ColCount(); ++col) {
-            const int c = Cbzd.IndexOfCxXsm(StrGrd1->Cells(col, 0));
-            if (c < 0)
-                continue;
-            const TColInfo_qv& info = Cbzd.ColInfos[size_t(c)];
-            if (rows.fieldIndex(info.DbZdm) < 0)
-                continue;
-            ds::FieldRef value = rows.fieldByName(info.DbZdm);
-            StrGrd1->setCells(col, row,
-                              info.Sjlx == sjlxXs ? FormatDecimals(info.XSWS, QString(), value.asCurrency())
-                                                  : value.asString());
-        }
-    }
+    FillGridLines(StrGrd1, Cbzd, rows);
     return true;
 }
 
@@ -909,33 +818,15 @@ bool TFrmGouXiaoDanJuXinXiBase::BeforeSaveCheck()
     for (int row = 1; row < StrGrd1->RowCount(); ++row)
         JiSuanJinE(row);
     TrimAllTexts(this);
-    EdtDjbh->setText(EdtDjbh->text().remove(QLatin1Char(' ')));
     StrGrd1->TrimContent();
-
-    if (EdtDjbh->text().isEmpty()) {
-        ShowInfoBox(QStringLiteral("单据编号不能为空！"));
+    if (!JianCaBianHao() || !JianCaJinSouRenBuKong(EdtJinSouRen, EdtJinSouRenID))
         return false;
-    }
-    if (EdtJinSouRen->text().isEmpty()) {
-        ShowInfoBox(QStringLiteral("经手人不能为空！"));
-        return false;
-    }
-    if (!JianCaJinSouRen(EdtJinSouRen, EdtJinSouRenID))
-        return false;
-    if (EdtWangLaiDanWei->text().isEmpty()) {
-        ShowInfoBox(QStringLiteral("往来单位不能为空！"));
-        return false;
-    }
     TWldwInfo partner;
-    partner.id = EdtWangLaiDanWeiID->text();
-    partner.dwmc = EdtWangLaiDanWei->text();
     partner.lxdz = EdtDuiFangDiZhi->text();
     partner.lxdh = EdtDuiFangDianHua->text();
     partner.lxr = EdtDuiFangLianXiRen->text();
-    partner.iskh = true;
-    if (!JianCaWangLaiDanWei(partner, QStringLiteral("往来单位")))
+    if (!JianCaWangLaiDanWeiBuKong(EdtWangLaiDanWei, EdtWangLaiDanWeiID, partner))
         return false;
-    EdtWangLaiDanWeiID->setText(partner.id);
     if (ChkWuLiuXinXi->isChecked()) {
         if (EdtCenYunDanWei->text().isEmpty()) {
             ShowInfoBox(QStringLiteral("使用物流信息为勾选状态，则承运单位一栏不能为空！"));
@@ -956,15 +847,13 @@ bool TFrmGouXiaoDanJuXinXiBase::BeforeSaveCheck()
 
 Variant TFrmGouXiaoDanJuXinXiBase::SetSaveSql()
 {
-    if (!IsAddMode() && DanJuXianShiFangShi != DanJuXianShi::Modify) {
-        ShowInfoBox(QStringLiteral("传入参数错误，无法获得sql！"));
+    if (!SaveSqlModeOk())
         return Variant::array(0);
-    }
     const bool contact = ChkWangLaiDanWei->isChecked();
     const bool logistics = ChkWuLiuXinXi->isChecked();
     const auto when = [](bool on, QLineEdit* edit) { return QuotedStr(on ? edit->text() : QString()); };
-    const QString serial = IsAddMode() ? QStringLiteral("||L|S|H||") : fLSH;
-    const QString djje = SqlNumber(amountOf(EdtDanJuJinE->text()), XtszInfo.JinEXiaoSu);
+    const QString serial = SaveSerial();
+    const QString djje = SqlNumber(AmountOf(EdtDanJuJinE->text()), XtszInfo.JinEXiaoSu);
     const QString djlx = QString::number(DanJuKindInfo(fKind.Kind).Djlx);
     const QString cydwid = logistics ? QuotedStr(EdtCenYunDanWeiID->text()) : QStringLiteral("null");
 
@@ -974,7 +863,7 @@ Variant TFrmGouXiaoDanJuXinXiBase::SetSaveSql()
                           + QStringLiteral("(LSH,DJBH,DDH,WLDWID,dflxr,dfdh,dfdz,JSRID,CYDWID,CYR,CYDH,YDHM,DJJE,YWRQ,"
                                            "LRSJ,LRYID,BZ,djlx,wldwxx,wlxx,YX) values (")
                           + QStringList{QuotedStr(serial),
-                                        QuotedStr(QStringLiteral("||D|J|B|H||")),
+                                        QuotedStr(PlaceholderDjbh),
                                         QuotedStr(EdtDinDanHao->text()),
                                         QuotedStr(EdtWangLaiDanWeiID->text()),
                                         when(contact, EdtDuiFangLianXiRen),
@@ -1033,11 +922,4 @@ Variant TFrmGouXiaoDanJuXinXiBase::SetSaveSql()
     for (qsizetype i = 0; i < statements.size(); ++i)
         result[i] = Variant::fromString(statements[i]);
     return result;
-}
-
-Variant TFrmGouXiaoDanJuXinXiBase::SetCmdSql()
-{
-    const QString serial = DanJuXianShiFangShi == DanJuXianShi::Modify ? fLSH : QStringLiteral("||L|S|H||");
-    return Variant::arrayOf({Zbzd.GetSql() + QStringLiteral(" from ") + zStName + QStringLiteral(" where lsh = ")
-                             + QuotedStr(serial)});
 }

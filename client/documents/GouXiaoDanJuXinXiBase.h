@@ -63,7 +63,6 @@ public:
     bool FillCtrls() override;
     bool BeforeSaveCheck() override;
     Variant SetSaveSql() override;
-    Variant SetCmdSql() override;
     bool ChuShiUi() override;
     void SetSelfReadOnly() override;
     void DelSelfText() override;
@@ -143,7 +142,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    bool IsViewMode() const;
     // The text of the current cell, an open editor's text included.
     QString currentCellText() const;
     bool isInGrid(const QObject* object) const;
@@ -156,7 +154,7 @@ private:
     void focusMoved(QWidget* old, QWidget* now);
     void moveToNextCell();
     // Enter in the partner (tag 1) or carrier (tag 2) edit.
-    void WangLaiDanWeiEnter(int tag);
+    void partnerEnter(int tag);
     void partnerTyped(QLineEdit* edit, int tag);
     void applyChkWangLaiDanWei();
     void applyChkWuLiuXinXi();

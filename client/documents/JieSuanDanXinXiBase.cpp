@@ -1,20 +1,15 @@
 #include "client/documents/JieSuanDanXinXiBase.h"
 
-#include "client/basedata/BaseDataPicker.h"
 #include "client/basedata/ColInfoSet.h"
-#include "client/basedata/WangLaiDanWeiGuanLi.h"
-#include "client/basedata/YuanGonZiLiaoGuanLi.h"
 #include "client/core/ClientGlobals.h"
-#include "client/core/Dm1.h"
+#include "client/documents/DanJuXinXiHelpers.h"
 #include "client/documents/DanJuXuanZeBase.h"
 #include "client/documents/WangLaiDanWeiShiShiTiShi.h"
 #include "common/DlgBox.h"
-#include "common/ErrorLog.h"
 #include "common/FormSweeps.h"
 #include "common/IniHelpers.h"
 #include "common/MyStringGrid2.h"
 #include "common/NumberText.h"
-#include "platform/dataset/XmlPacket.h"
 #include "platform/grid/DataGrid.h"
 
 #include <QApplication>
@@ -36,62 +31,24 @@
 
 namespace {
 
-constexpr qint64 SettingsWriteFailedCode = 201103291621;
-
 const QString RowCountKey = QStringLiteral("StrGrd1RowCount");
 const QString ShowModalKey = QStringLiteral("IsShowModal");
 const QString DjbhCol = QStringLiteral("业务单号");
 const QString DjlxCol = QStringLiteral("单据类型");
 const QString BzCol = QStringLiteral("备注");
 const QString ViewRefused = QStringLiteral("在查看单据时不支持本操作！");
-const QString LsPlaceholder = QStringLiteral("||L|S|H||");
 
 constexpr auto CellEditTriggers = QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked
                                   | QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed;
-
-Currency amountOf(const QString& text)
-{
-    return Currency::parse(text).value_or(Currency());
-}
-
-QString fieldText(ds::DataSet& rows, const QString& field)
-{
-    return rows.fieldIndex(field) >= 0 ? rows.fieldByName(field).asString() : QString();
-}
 
 Currency fieldAmount(ds::DataSet& rows, const QString& field)
 {
     return rows.fieldIndex(field) >= 0 ? rows.fieldByName(field).asCurrency() : Currency();
 }
 
-// Packet `index` of a dmGetSj2 answer.
-bool loadPacket(ds::DataSet& rows, const Variant& data, qsizetype index)
-{
-    QString error;
-    return data.isArray() && data.size() > index && ds::loadXmlPacket(rows, data.at(index).toString(), &error);
-}
-
-void writeSetting(const std::function<void()>& write)
-{
-    try {
-        write();
-    } catch (const std::exception& e) {
-        WriteErrorLog(QString::fromUtf8(e.what()), AppInfo.LogFile, SettingsWriteFailedCode);
-    }
-}
-
-QLineEdit* lineEdit(const char* name, QWidget* parent, int maxLength = 0)
-{
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(QLatin1String(name));
-    if (maxLength > 0)
-        edit->setMaxLength(maxLength);
-    return edit;
-}
-
 QLineEdit* amountEdit(const char* name, QWidget* parent)
 {
-    QLineEdit* edit = lineEdit(name, parent);
+    QLineEdit* edit = NewDanJuEdit(name, parent);
     edit->setText(QStringLiteral("0"));
     edit->setAlignment(Qt::AlignRight);
     return edit;
@@ -138,23 +95,23 @@ TFrmJieSuanDanXinXiBase::TFrmJieSuanDanXinXiBase(QWidget* owner) : TFrmDanJuXinX
     // Created in the order Tab and Enter walk through them: partner, amounts, remark, grid.
     auto* header = new QFrame(pnl3);
     header->setObjectName(QStringLiteral("pnl4"));
-    EdtDjbh = lineEdit("EdtDjbh", header, 21);
+    EdtDjbh = NewDanJuEdit("EdtDjbh", header, 21);
     DtpYeWuRiQi = new QDateEdit(QDate::currentDate(), header);
     DtpYeWuRiQi->setObjectName(QStringLiteral("DtpYeWuRiQi"));
     DtpYeWuRiQi->setCalendarPopup(true);
     DtpYeWuRiQi->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
-    EdtJinSouRen = lineEdit("EdtJinSouRen", header, 20);
+    EdtJinSouRen = NewDanJuEdit("EdtJinSouRen", header, 20);
     EdtJinSouRen->setReadOnly(true);
     SetTag(EdtJinSouRen, OwnEnterTag);
     btn5 = toolButton("btn5", header);
     btn5->setText(QStringLiteral(">>"));
-    EdtJinSouRenID = lineEdit("EdtJinSouRenID", header);
+    EdtJinSouRenID = NewDanJuEdit("EdtJinSouRenID", header);
     EdtJinSouRenID->hide();
-    EdtWangLaiDanWei = lineEdit("EdtWangLaiDanWei", header, 50);
+    EdtWangLaiDanWei = NewDanJuEdit("EdtWangLaiDanWei", header, 50);
     SetTag(EdtWangLaiDanWei, OwnEnterTag);
     btn6 = toolButton("btn6", header);
     btn6->setText(QStringLiteral(">>"));
-    EdtWangLaiDanWeiID = lineEdit("EdtWangLaiDanWeiID", header);
+    EdtWangLaiDanWeiID = NewDanJuEdit("EdtWangLaiDanWeiID", header);
     EdtWangLaiDanWeiID->hide();
     EdtShiJinE = amountEdit("EdtShiSouJinE", header);
     EdtYouHuiJinE = amountEdit("EdtYouHuiJinE", header);
@@ -163,7 +120,7 @@ TFrmJieSuanDanXinXiBase::TFrmJieSuanDanXinXiBase(QWidget* owner) : TFrmDanJuXinX
     EdtDiZangJinE->setEnabled(false);
     EdtKeXiaoYuE = amountEdit("EdtKeXiaoYuE", header);
     EdtKeXiaoYuE->setReadOnly(true);
-    EdtBeiZu = lineEdit("EdtBeiZu", header, 200);
+    EdtBeiZu = NewDanJuEdit("EdtBeiZu", header, 200);
     lblShiJinE = label(QStringLiteral("实收金额"), header);
 
     auto* fields = new QGridLayout(header);
@@ -276,11 +233,6 @@ void TFrmJieSuanDanXinXiBase::SetJieSuanKind(const TJieSuanKind& kind)
     SpeedButton3->setText(caption(kind.ChaKan));
 }
 
-bool TFrmJieSuanDanXinXiBase::IsViewMode() const
-{
-    return DanJuXianShiFangShi == DanJuXianShi::View;
-}
-
 bool TFrmJieSuanDanXinXiBase::refusedInView()
 {
     if (!IsViewMode())
@@ -349,45 +301,30 @@ void TFrmJieSuanDanXinXiBase::FormClose(TCloseAction& Action)
 {
     Cbzd.SetColSortAndWidthFromStrGrd(StrGrd1);
     TFrmDanJuXinXiBase::FormClose(Action);
-    writeSetting([this] { IniWriteInteger(RowCountKey, sName, StrGrd1->RowCount(), fIniFile); });
+    WriteDanJuSetting([this] { IniWriteInteger(RowCountKey, sName, StrGrd1->RowCount(), fIniFile); });
 }
 
 // ---- header input ----
 
 void TFrmJieSuanDanXinXiBase::btn5Click()
 {
-    if (IsViewMode())
-        return;
-    if (auto picker = PickBaseData<TFrmYuanGonZiLiaoGuanLi>(this)) {
-        EdtJinSouRen->setText(fieldText(picker->ClientDataSetZb, QStringLiteral("ygxm")));
-        EdtJinSouRenID->setText(fieldText(picker->ClientDataSetZb, QStringLiteral("ID")));
+    if (XuanZeJinSouRen(EdtJinSouRen, EdtJinSouRenID))
         EdtWangLaiDanWei->setFocus();
-    }
 }
 
 void TFrmJieSuanDanXinXiBase::btn6Click()
 {
-    if (IsViewMode())
+    TWldwInfo partner;
+    if (!XuanZeWangLaiDanWei(partner))
         return;
-    if (auto picker = PickBaseData<TFrmWangLaiDanWeiGuanLi>(this)) {
-        EdtWangLaiDanWei->setText(fieldText(picker->ClientDataSetZb, QStringLiteral("dwmc")));
-        EdtWangLaiDanWeiID->setText(fieldText(picker->ClientDataSetZb, QStringLiteral("id")));
-        EdtShiJinE->setFocus();
-    }
+    EdtWangLaiDanWei->setText(partner.dwmc);
+    EdtWangLaiDanWeiID->setText(partner.id);
+    EdtShiJinE->setFocus();
 }
 
 void TFrmJieSuanDanXinXiBase::EdtWangLaiDanWeiEnter()
 {
-    if (EdtWangLaiDanWei->text().isEmpty()) {
-        WldwSsTs->hide();
-        btn6Click();
-        return;
-    }
-    if (WldwSsTs->isVisible() && !WldwSsTs->Cds1.isEmpty())
-        EdtWangLaiDanWei->setText(fieldText(WldwSsTs->Cds1, QStringLiteral("dwmc")));
-    WldwSsTs->hide();
-    EdtWangLaiDanWei->setFocus();
-    focusNextChild();
+    WangLaiDanWeiEnter(EdtWangLaiDanWei, [this] { btn6Click(); });
 }
 
 void TFrmJieSuanDanXinXiBase::ShiShiTiShiSelected(TFraShiShiTiShiBase* frame)
@@ -426,19 +363,19 @@ bool TFrmJieSuanDanXinXiBase::GetGrpSangPinNeedTiShi(QString&, int&, int&, int&)
 
 void TFrmJieSuanDanXinXiBase::EdtShiJinEExit()
 {
-    EdtShiJinE->setText(amountText(amountOf(EdtShiJinE->text())));
+    EdtShiJinE->setText(amountText(AmountOf(EdtShiJinE->text())));
     JiSuanDiZang();
 }
 
 void TFrmJieSuanDanXinXiBase::EdtYouHuiJinEExit()
 {
-    EdtYouHuiJinE->setText(amountText(amountOf(EdtYouHuiJinE->text())));
+    EdtYouHuiJinE->setText(amountText(AmountOf(EdtYouHuiJinE->text())));
     JiSuanDiZang();
 }
 
 void TFrmJieSuanDanXinXiBase::JiSuanDiZang()
 {
-    EdtDiZangJinE->setText(amountText(amountOf(EdtShiJinE->text()) + amountOf(EdtYouHuiJinE->text())));
+    EdtDiZangJinE->setText(amountText(AmountOf(EdtShiJinE->text()) + AmountOf(EdtYouHuiJinE->text())));
     JiSuanKeXiaoYuE();
 }
 
@@ -448,7 +385,7 @@ void TFrmJieSuanDanXinXiBase::JiSuanKeXiaoYuE()
     Currency total;
     for (int row = 1; row < StrGrd1->RowCount(); ++row)
         total += StrGrd1->GetCellValue(benCi, row, Currency());
-    EdtKeXiaoYuE->setText(amountText(amountOf(EdtDiZangJinE->text()) - total));
+    EdtKeXiaoYuE->setText(amountText(AmountOf(EdtDiZangJinE->text()) - total));
 }
 
 std::vector<TJieSuanHang> TFrmJieSuanDanXinXiBase::gridRows() const
@@ -464,7 +401,7 @@ std::vector<TJieSuanHang> TFrmJieSuanDanXinXiBase::gridRows() const
 void TFrmJieSuanDanXinXiBase::ZiDonFenPei()
 {
     std::vector<TJieSuanHang> rows = gridRows();
-    ::ZiDonFenPei(rows, amountOf(EdtDiZangJinE->text()));
+    ::ZiDonFenPei(rows, AmountOf(EdtDiZangJinE->text()));
     for (size_t i = 0; i < rows.size(); ++i) {
         if (!rows[i].Djbh.isEmpty())
             StrGrd1->SetCellValue(caption(fKind.BenCi), int(i) + 1, amountText(rows[i].JinE));
@@ -532,7 +469,7 @@ void TFrmJieSuanDanXinXiBase::StrGrd1SelectCell(int ACol, int FromCol, int FromR
     for (const char* amountCol : {fKind.BenCi, fKind.DanJuJinE, fKind.YiJie, fKind.YuE}) {
         const QString col = caption(amountCol);
         StrGrd1->SetCellValue(col, FromRow,
-                              noDocument ? QString() : amountText(amountOf(StrGrd1->GetCellValue(col, FromRow))));
+                              noDocument ? QString() : amountText(AmountOf(StrGrd1->GetCellValue(col, FromRow))));
     }
     JiSuanKeXiaoYuE();
 }
@@ -584,8 +521,8 @@ void TFrmJieSuanDanXinXiBase::fillRowFromDocument(int row, ds::DataSet& document
 {
     const Currency yjye = fieldAmount(documents, QStringLiteral("yjye"));
     StrGrd1->SetCellValue(caption(fKind.BenCi), row, amountText(yjye));
-    StrGrd1->SetCellValue(DjbhCol, row, fieldText(documents, QStringLiteral("DJBH")));
-    StrGrd1->SetCellValue(DjlxCol, row, fieldText(documents, QStringLiteral("djlx2")));
+    StrGrd1->SetCellValue(DjbhCol, row, FieldText(documents, QStringLiteral("DJBH")));
+    StrGrd1->SetCellValue(DjlxCol, row, FieldText(documents, QStringLiteral("djlx2")));
     StrGrd1->SetCellValue(caption(fKind.DanJuJinE), row, amountText(fieldAmount(documents, QStringLiteral("djje"))));
     StrGrd1->SetCellValue(caption(fKind.YiJie), row, amountText(fieldAmount(documents, QStringLiteral("yjje"))));
     StrGrd1->SetCellValue(caption(fKind.YuE), row, amountText(yjye));
@@ -688,27 +625,13 @@ void TFrmJieSuanDanXinXiBase::SpeedButton3Click()
     form->exec();
     form.reset();
     // Viewing does not change how that kind's entry form opens next time.
-    writeSetting([&] { IniWriteBool(ShowModalKey, entrySName, showModal, ZtInfo.IniFile); });
+    WriteDanJuSetting([&] { IniWriteBool(ShowModalKey, entrySName, showModal, ZtInfo.IniFile); });
 }
 
 void TFrmJieSuanDanXinXiBase::btn10Click()
 {
-    if (refusedInView())
-        return;
-    if (AskYesNo(QStringLiteral("注意，执行此操作，将会清空表格内的数据！！！")) == IDNO)
-        return;
-    Cbzd.SetColSortAndWidthFromStrGrd(StrGrd1);
-    fSelectCellOn = false;
-    TFrmColInfoSet dlg(this);
-    dlg.Lbzd = &Cbzd;
-    dlg.ShowType = Tx;
-    dlg.exec();
-    if (dlg.HasSave) {
-        StrGrd1->DelContent();
-        JiSuanDiZang();
-        Cbzd.FillStrGrdCol(StrGrd1);
-    }
-    fSelectCellOn = true;
+    if (!refusedInView())
+        GridColumnSetup(StrGrd1, Cbzd, fSelectCellOn, [this] { JiSuanDiZang(); });
 }
 
 // ---- keys and focus ----
@@ -742,10 +665,7 @@ bool TFrmJieSuanDanXinXiBase::eventFilter(QObject* watched, QEvent* event)
         return true;
     }
     if (widget == EdtJinSouRen) {
-        if (EdtJinSouRen->text().isEmpty())
-            btn5Click();
-        else
-            focusNextChild();
+        JinSouRenEnter(EdtJinSouRen, [this] { btn5Click(); });
         return true;
     }
     return false;
@@ -776,28 +696,11 @@ void TFrmJieSuanDanXinXiBase::focusMoved(QWidget* old, QWidget* now)
 
 bool TFrmJieSuanDanXinXiBase::FillCtrls()
 {
-    const QString where = fLSH.isEmpty() ? QStringLiteral(" where djbh = ") + QuotedStr(fDjbh)
-                                         : QStringLiteral(" where lsh = ") + QuotedStr(fLSH);
-    const QString lineWhere = fLSH.isEmpty() ? QStringLiteral(" where lsh = (select lsh from ") + zStName
-                                                   + QStringLiteral(" where djbh = ") + QuotedStr(fDjbh) + QLatin1Char(')')
-                                             : QStringLiteral(" where lsh = ") + QuotedStr(fLSH);
-    Variant data;
     ds::DataSet header;
     ds::DataSet lines;
-    if (!Dm1
-        || !Dm1->dmGetSj2(Variant::arrayOf({Zbzd.GetSql() + QStringLiteral(" from ") + zStName + where,
-                                            Cbzd.GetSql() + QStringLiteral(" from ") + cStName + lineWhere}),
-                          data, 2)
-        || !loadPacket(header, data, 0) || !loadPacket(lines, data, 1))
+    if (!DuRuDanJu(header, &lines))
         return false;
-    if (header.recordCount() != 1) {
-        ShowInfoBox(QStringLiteral("此记录在数据库中不存在！"));
-        return false;
-    }
-    header.first();
-    const auto text = [&header](const char* field) { return fieldText(header, QString::fromLatin1(field)); };
-    if (fLSH.isEmpty())
-        fLSH = text("lsh");  // opened by number: approval and printing go by the serial
+    const auto text = [&header](const char* field) { return FieldText(header, QString::fromLatin1(field)); };
     EdtDjbh->setText(text("djbh"));
     if (header.fieldIndex(QStringLiteral("ywrq")) >= 0 && !header.fieldByName(QStringLiteral("ywrq")).isNull())
         DtpYeWuRiQi->setDate(header.fieldByName(QStringLiteral("ywrq")).asDate());
@@ -815,21 +718,7 @@ bool TFrmJieSuanDanXinXiBase::FillCtrls()
     fSelectCellOn = false;
     if (StrGrd1->RowCount() < lines.recordCount() + 1)
         StrGrd1->setRowCount(lines.recordCount() + 1);
-    int row = 1;
-    for (lines.first(); !lines.eof(); lines.next(), ++row) {
-        for (int col = 1; col < StrGrd1->ColCount(); ++col) {
-            const int c = Cbzd.IndexOfCxXsm(StrGrd1->Cells(col, 0));
-            if (c < 0)
-                continue;
-            const TColInfo_qv& info = Cbzd.ColInfos[size_t(c)];
-            if (lines.fieldIndex(info.DbZdm) < 0)
-                continue;
-            const int decimals = info.XSWS < 0 ? XtszInfo.JinEXiaoSu : info.XSWS;
-            StrGrd1->setCells(col, row,
-                              info.Sjlx == sjlxXs ? FormatDecimals(decimals, QString(), fieldAmount(lines, info.DbZdm))
-                                                  : fieldText(lines, info.DbZdm));
-        }
-    }
+    FillGridLines(StrGrd1, Cbzd, lines);
     fSelectCellOn = true;
     JiSuanDiZang();
     return true;
@@ -870,7 +759,7 @@ bool TFrmJieSuanDanXinXiBase::SetDjLshArr()
 {
     fDjLsh.clear();
     const std::vector<TJieSuanHang> rows = gridRows();
-    const TJieSuanJianCa check = JianCaJieSuanHang(rows, amountOf(EdtDiZangJinE->text()));
+    const TJieSuanJianCa check = JianCaJieSuanHang(rows, AmountOf(EdtDiZangJinE->text()));
     const QString rowText = QString::number(check.Row);
     switch (check.JieGuo) {
     case TJieSuanJianCa::TongGuo:
@@ -892,38 +781,37 @@ bool TFrmJieSuanDanXinXiBase::SetDjLshArr()
         return false;
     }
 
-    Variant selects = Variant::array(0);
-    for (const int row : check.Rows)
-        selects.append(QStringLiteral("select lsh, wldwid, ysh from ") + caption(fKind.DanJuSt)
-                       + QStringLiteral(" where djbh = ") + QuotedStr(rows[size_t(row - 1)].Djbh));
-    Variant data;
-    if (!Dm1 || !Dm1->dmGetSj2(selects, data, 2)) {
+    QStringList selects;
+    std::vector<std::unique_ptr<ds::DataSet>> answers;
+    std::vector<ds::DataSet*> into;
+    for (const int row : check.Rows) {
+        selects << QStringLiteral("select lsh, wldwid, ysh from ") + caption(fKind.DanJuSt)
+                       + QStringLiteral(" where djbh = ") + QuotedStr(rows[size_t(row - 1)].Djbh);
+        into.push_back(answers.emplace_back(std::make_unique<ds::DataSet>()).get());
+    }
+    if (!GetSjInto(selects, into)) {
         ShowInfoBox(caption(fKind.JianCaShiBai));
         return false;
     }
     TStrArr_qv serials;
     for (size_t i = 0; i < check.Rows.size(); ++i) {
         const QString& djbh = rows[size_t(check.Rows[i] - 1)].Djbh;
-        ds::DataSet found;
-        if (!loadPacket(found, data, qsizetype(i))) {
-            ShowInfoBox(caption(fKind.JianCaShiBai));
-            return false;
-        }
+        ds::DataSet& found = *answers[i];
         const QString named = QStringLiteral("单号为：") + djbh;
         if (found.recordCount() != 1) {
             ShowInfoBox(named + QStringLiteral(" 的单据不存在！"));
             return false;
         }
         found.first();
-        if (fieldText(found, QStringLiteral("ysh")) != QLatin1String("1")) {
+        if (FieldText(found, QStringLiteral("ysh")) != QLatin1String("1")) {
             ShowInfoBox(named + QStringLiteral(" 的单据尚未审核！"));
             return false;
         }
-        if (fieldText(found, QStringLiteral("wldwid")) != EdtWangLaiDanWeiID->text()) {
+        if (FieldText(found, QStringLiteral("wldwid")) != EdtWangLaiDanWeiID->text()) {
             ShowInfoBox(named + QStringLiteral(" 的单据不属于当前往来单位！"));
             return false;
         }
-        serials << fieldText(found, QStringLiteral("lsh"));
+        serials << FieldText(found, QStringLiteral("lsh"));
     }
     fDjLsh = serials;
     return true;
@@ -937,9 +825,9 @@ bool TFrmJieSuanDanXinXiBase::buildSaveSql(Variant& sql, QString& error) const
         return false;
     }
     const int decimals = XtszInfo.JinEXiaoSu;
-    const QString received = SqlNumber(amountOf(EdtShiJinE->text()), decimals);
-    const QString writtenOff = SqlNumber(amountOf(EdtDiZangJinE->text()), decimals);
-    const QString date = QuotedStr(DtpYeWuRiQi->date().toString(QStringLiteral("yyyy-M-d")));
+    const QString received = SqlNumber(AmountOf(EdtShiJinE->text()), decimals);
+    const QString writtenOff = SqlNumber(AmountOf(EdtDiZangJinE->text()), decimals);
+    const QString date = DanJuDateSql(DtpYeWuRiQi->date());
     const QString amountField = QString::fromLatin1(fKind.JinEField);
     sql = Variant::array(0);
     if (modify) {
@@ -953,8 +841,8 @@ bool TFrmJieSuanDanXinXiBase::buildSaveSql(Variant& sql, QString& error) const
         sql.append(QStringLiteral("delete from ") + cTbName + QStringLiteral(" where lsh = ") + QuotedStr(fLSH));
     } else {
         sql.append(QStringLiteral("insert into ") + zTbName + QStringLiteral("(LSH,DJBH,WLDWID,JSRID,") + amountField
-                   + QStringLiteral(",DZJE,YWRQ,LRSJ,LRYID,BZ,YX) values (") + QuotedStr(LsPlaceholder)
-                   + QLatin1Char(',') + QuotedStr(QStringLiteral("||D|J|B|H||")) + QLatin1Char(',')
+                   + QStringLiteral(",DZJE,YWRQ,LRSJ,LRYID,BZ,YX) values (") + QuotedStr(PlaceholderLsh)
+                   + QLatin1Char(',') + QuotedStr(PlaceholderDjbh) + QLatin1Char(',')
                    + QuotedStr(EdtWangLaiDanWeiID->text()) + QLatin1Char(',') + QuotedStr(EdtJinSouRenID->text())
                    + QLatin1Char(',') + received + QLatin1Char(',') + writtenOff + QLatin1Char(',') + date
                    + QLatin1Char(',') + QStringLiteral("current_timestamp,") + QuotedStr(CurrentUser.ID)
@@ -962,7 +850,7 @@ bool TFrmJieSuanDanXinXiBase::buildSaveSql(Variant& sql, QString& error) const
     }
 
     // The lines are the rows the check counted, in the same order: line i gets serial i.
-    const QString lsh = QuotedStr(modify ? fLSH : LsPlaceholder);
+    const QString lsh = QuotedStr(SaveSerial());
     const QString benCi = caption(fKind.BenCi);
     qsizetype i = 0;
     for (int row = 1; row < StrGrd1->RowCount(); ++row) {
@@ -1003,11 +891,4 @@ bool TFrmJieSuanDanXinXiBase::SaveToDb()
         return false;
     }
     return TFrmDanJuXinXiBase::SaveToDb();
-}
-
-Variant TFrmJieSuanDanXinXiBase::SetCmdSql()
-{
-    const QString serial = DanJuXianShiFangShi == DanJuXianShi::Modify ? fLSH : LsPlaceholder;
-    return Variant::arrayOf(
-        {Zbzd.GetSql() + QStringLiteral(" from ") + zStName + QStringLiteral(" where lsh = ") + QuotedStr(serial)});
 }

@@ -73,7 +73,6 @@ public:
     bool FillCtrls() override;
     bool BeforeSaveCheck() override;
     Variant SetSaveSql() override;
-    Variant SetCmdSql() override;
     // Refuses with "设置sql语句失败！" when the statements cannot be built, before anything is sent.
     bool SaveToDb() override;
     bool ChuShiUi() override;
@@ -142,7 +141,6 @@ protected:
     void FormClose(TCloseAction& Action) override;
 
 private:
-    bool IsViewMode() const;
     bool refusedInView();
     bool partnerMissing();
     // Enter in the partner edit (or anywhere while its hint shows).

@@ -2,6 +2,7 @@
 
 #include "client/core/ClientGlobals.h"
 #include "client/core/DefaultColInfos.h"
+#include "client/documents/DanJuXinXiHelpers.h"
 #include "client/documents/SangPinShiShiTiShi.h"
 #include "client/documents/WangLaiDanWeiShiShiTiShi.h"
 #include "common/DlgBox.h"
@@ -24,8 +25,6 @@ namespace {
 const QString Grid1RowCountKey = QStringLiteral("StrGrd1RowCount");
 const QString Grid2RowCountKey = QStringLiteral("StrGrd2RowCount");
 const QString Grp2HeightKey = QStringLiteral("Grp2Height");
-const QString PlaceholderLsh = QStringLiteral("||L|S|H||");
-const QString PlaceholderDjbh = QStringLiteral("||D|J|B|H||");
 
 // The line kinds of spczdcb.
 constexpr int LxRuKu = 1;
@@ -153,7 +152,7 @@ bool TFrmSangPinCaiZhuangDanXinXi::ChuShiUi()
 bool TFrmSangPinCaiZhuangDanXinXi::FillCtrls()
 {
     ds::DataSet header;
-    if (!CangKuDuRu(CangKuDuRuSql(Zbzd, zStName, Cbzd, cStName, fLSH, fDjbh), header, ClientDataSet1))
+    if (!DuRuDanJu(header, &ClientDataSet1))
         return false;
     TianChong(header);
 
@@ -178,20 +177,18 @@ bool TFrmSangPinCaiZhuangDanXinXi::BeforeSaveCheck()
     TrimAllTexts(this);
     for (TCangKuSangPinBiaoGe* biaoGe : {CkBiaoGe, RkBiaoGe})
         biaoGe->StrGrd->TrimContent();
-    return JianCaBianHaoJinSouRen() && JianCaJinSouRen(EdtJinSouRen, EdtJinSouRenID) && JianCaSangPin(StrGrd1, SpIds1)
+    return JianCaBianHao() && JianCaJinSouRenBuKong(EdtJinSouRen, EdtJinSouRenID) && JianCaSangPin(StrGrd1, SpIds1)
            && JianCaSangPin(StrGrd2, SpIds2);
 }
 
 Variant TFrmSangPinCaiZhuangDanXinXi::SetSaveSql()
 {
     Variant sql = Variant::array(0);
-    if (!IsAddMode() && DanJuXianShiFangShi != DanJuXianShi::Modify) {
-        ShowInfoBox(QStringLiteral("传入参数错误，无法获得sql！"));
+    if (!SaveSqlModeOk())
         return sql;
-    }
-    const QString lsh = QuotedStr(IsAddMode() ? PlaceholderLsh : fLSH);
+    const QString lsh = QuotedStr(SaveSerial());
     const QString jsrid = QuotedStr(EdtJinSouRenID->text());
-    const QString ywrq = CangKuRiQiSql(DtpYeWuRiQi->date());
+    const QString ywrq = DanJuDateSql(DtpYeWuRiQi->date());
     const QString bz = QuotedStr(EdtBeiZu->text());
     if (IsAddMode()) {
         sql.append(QStringLiteral("insert into ") + zTbName + QStringLiteral("(LSH,DJBH,JSRID,YWRQ,LRSJ,LRYID,BZ,YX) values (")
@@ -220,11 +217,6 @@ Variant TFrmSangPinCaiZhuangDanXinXi::SetSaveSql()
     appendLines(*CkBiaoGe, SpIds1, LxCuKu);
     appendLines(*RkBiaoGe, SpIds2, LxRuKu);
     return sql;
-}
-
-Variant TFrmSangPinCaiZhuangDanXinXi::SetCmdSql()
-{
-    return Variant::arrayOf({CangKuCmdSql(Zbzd, zStName, IsAddMode() ? PlaceholderLsh : fLSH)});
 }
 
 // ---- modes ----
@@ -274,7 +266,7 @@ void TFrmSangPinCaiZhuangDanXinXi::ShiShiTiShiSelected(TFraShiShiTiShiBase* fram
 
 void TFrmSangPinCaiZhuangDanXinXi::btn5Click()
 {
-    if (DanJuXianShiFangShi != DanJuXianShi::View && XuanZeJinSouRen(this))
+    if (XuanZeJinSouRen(EdtJinSouRen, EdtJinSouRenID))
         EdtBeiZu->setFocus();
 }
 
@@ -287,10 +279,7 @@ bool TFrmSangPinCaiZhuangDanXinXi::eventFilter(QObject* watched, QEvent* event)
                 return true;
         }
         if (watched == EdtJinSouRen && isEnter(key) && !SpSsTs->isVisible() && !WldwSsTs->isVisible()) {
-            if (EdtJinSouRen->text().isEmpty())
-                btn5Click();
-            else
-                focusNextChild();
+            JinSouRenEnter(EdtJinSouRen, [this] { btn5Click(); });
             return true;
         }
     }
@@ -305,7 +294,7 @@ void TFrmSangPinCaiZhuangDanXinXi::FormClose(TCloseAction& Action)
     RkBiaoGe->KeepLayout();
     TFrmDanJuXinXiBase::FormClose(Action);
     // The in grid's row count is not stored: "StrGrd2RowCount" keeps what was set by hand.
-    CangKuXieSeZhi([this] { IniWriteInteger(Grid1RowCountKey, sName, StrGrd1->RowCount(), fIniFile); });
-    CangKuXieSeZhi([this] { Cbzd2.SaveToFile(Cbzd2LayoutFile()); });
-    CangKuXieSeZhi([this] { IniWriteInteger(Grp2HeightKey, sName, grp2->height(), fIniFile); });
+    WriteDanJuSetting([this] { IniWriteInteger(Grid1RowCountKey, sName, StrGrd1->RowCount(), fIniFile); });
+    WriteDanJuSetting([this] { Cbzd2.SaveToFile(Cbzd2LayoutFile()); });
+    WriteDanJuSetting([this] { IniWriteInteger(Grp2HeightKey, sName, grp2->height(), fIniFile); });
 }

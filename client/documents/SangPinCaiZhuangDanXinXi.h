@@ -29,7 +29,6 @@ public:
     bool FillCtrls() override;
     bool BeforeSaveCheck() override;
     Variant SetSaveSql() override;
-    Variant SetCmdSql() override;
     bool ChuShiUi() override;
     void SetSelfReadOnly() override;
     void DelSelfText() override;

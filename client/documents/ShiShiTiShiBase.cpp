@@ -2,12 +2,11 @@
 
 #include "client/basedata/ColInfoSet.h"
 #include "client/core/ClientGlobals.h"
-#include "client/core/Dm1.h"
+#include "client/documents/DanJuXinXiHelpers.h"
 #include "common/DlgBox.h"
 #include "common/ErrorLog.h"
 #include "common/FormSweeps.h"
 #include "common/TextHelpers.h"
-#include "platform/dataset/XmlPacket.h"
 #include "platform/grid/DataGrid.h"
 
 #include <QApplication>
@@ -119,11 +118,8 @@ QString TFraShiShiTiShiBase::SearchSql(const QString& Str1) const
 
 bool TFraShiShiTiShiBase::ShiShiTiShi(const QString& Str1)
 {
-    Variant data;
-    ds::DataSet rows;
-    QString error;
-    if (Dm1 && Dm1->dmGetSj2(Variant::arrayOf({SearchSql(Str1)}), data, 2) && data.isArray() && data.size() == 1
-        && ds::loadXmlPacket(rows, data.at(0).toString(), &error)) {
+    ds::DataSet rows;  // the previous rows stay when the search fails
+    if (GetSjInto({SearchSql(Str1)}, {&rows})) {
         Cds1.load(ds::Table{rows.fields(), rows.storedRows()});
         Lbzd.FormatCds(Cds1);
         if (!Cds1.isEmpty())

@@ -1,8 +1,6 @@
 #include "client/documents/SouZhiDanXinXiBase.h"
 
-#include "client/basedata/BaseDataPicker.h"
 #include "client/basedata/ColInfoSet.h"
-#include "client/basedata/WangLaiDanWeiGuanLi.h"
 #include "client/core/ClientGlobals.h"
 #include "client/documents/DanJuXinXiHelpers.h"
 #include "client/documents/WangLaiDanWeiShiShiTiShi.h"
@@ -22,11 +20,6 @@
 #include <QToolButton>
 
 namespace {
-
-Currency amountOf(const QString& text)
-{
-    return Currency::parse(text).value_or(Currency());
-}
 
 QLabel* caption(const char* name, const QString& text, QWidget* parent)
 {
@@ -137,11 +130,6 @@ void TFrmSouZhiDanXinXiBase::SetSouZhiKind(const TSouZhiKind& kind)
     lbl5->setText(QString::fromUtf8(kind.ZuoYong));
 }
 
-bool TFrmSouZhiDanXinXiBase::IsViewMode() const
-{
-    return DanJuXianShiFangShi == DanJuXianShi::View;
-}
-
 bool TFrmSouZhiDanXinXiBase::ChuShiUi()
 {
     TFrmDanJuXinXiBase::ChuShiUi();
@@ -163,7 +151,7 @@ void TFrmSouZhiDanXinXiBase::DelSelfText()
 
 void TFrmSouZhiDanXinXiBase::EdtDanJuJinEExit()
 {
-    EdtDanJuJinE->setText(FormatDecimals(XtszInfo.JinEXiaoSu, QString(), amountOf(EdtDanJuJinE->text())));
+    EdtDanJuJinE->setText(FormatDecimals(XtszInfo.JinEXiaoSu, QString(), AmountOf(EdtDanJuJinE->text())));
 }
 
 void TFrmSouZhiDanXinXiBase::focusMoved(QWidget* old, QWidget*)
@@ -178,35 +166,23 @@ void TFrmSouZhiDanXinXiBase::focusMoved(QWidget* old, QWidget*)
 
 void TFrmSouZhiDanXinXiBase::btn5Click()
 {
-    if (IsViewMode())
-        return;
-    if (PickJinSouRen(this, EdtJinSouRen, EdtJinSouRenID))
+    if (XuanZeJinSouRen(EdtJinSouRen, EdtJinSouRenID))
         EdtWangLaiDanWei->setFocus();
 }
 
 void TFrmSouZhiDanXinXiBase::btn6Click()
 {
-    if (IsViewMode())
+    TWldwInfo partner;
+    if (!XuanZeWangLaiDanWei(partner))
         return;
-    if (auto picker = PickBaseData<TFrmWangLaiDanWeiGuanLi>(this)) {
-        EdtWangLaiDanWei->setText(FieldText(picker->ClientDataSetZb, QStringLiteral("dwmc")));
-        EdtWangLaiDanWeiID->setText(FieldText(picker->ClientDataSetZb, QStringLiteral("id")));
-        EdtDanJuJinE->setFocus();
-    }
+    EdtWangLaiDanWei->setText(partner.dwmc);
+    EdtWangLaiDanWeiID->setText(partner.id);
+    EdtDanJuJinE->setFocus();
 }
 
 void TFrmSouZhiDanXinXiBase::EdtWangLaiDanWeiEnter()
 {
-    if (EdtWangLaiDanWei->text().isEmpty()) {
-        WldwSsTs->hide();
-        btn6Click();
-        return;
-    }
-    if (WldwSsTs->isVisible() && !WldwSsTs->Cds1.isEmpty())
-        EdtWangLaiDanWei->setText(FieldText(WldwSsTs->Cds1, QStringLiteral("dwmc")));
-    WldwSsTs->hide();
-    EdtWangLaiDanWei->setFocus();
-    focusNextChild();
+    WangLaiDanWeiEnter(EdtWangLaiDanWei, [this] { btn6Click(); });
 }
 
 void TFrmSouZhiDanXinXiBase::ShiShiTiShiSelected(TFraShiShiTiShiBase* frame)
@@ -229,10 +205,7 @@ bool TFrmSouZhiDanXinXiBase::eventFilter(QObject* watched, QEvent* event)
         return true;
     }
     if (watched == EdtJinSouRen) {
-        if (EdtJinSouRen->text().isEmpty())
-            btn5Click();
-        else
-            focusNextChild();
+        JinSouRenEnter(EdtJinSouRen, [this] { btn5Click(); });
         return true;
     }
     return false;
@@ -262,17 +235,10 @@ bool TFrmSouZhiDanXinXiBase::GetGrpSangPinNeedTiShi(QString&, int&, int&, int&)
 
 bool TFrmSouZhiDanXinXiBase::FillCtrls()
 {
-    if (!OpenSql(DanJuHeaderSql(Zbzd, zStName, fLSH, fDjbh)))
+    if (!DuRuDanJu(ClientDataSet1, nullptr))
         return false;
-    if (ClientDataSet1.recordCount() != 1) {
-        ShowInfoBox(QStringLiteral("此记录在数据库中不存在！"));
-        return false;
-    }
     ds::DataSet& row = ClientDataSet1;
-    row.first();
     const auto text = [&row](const char* field) { return FieldText(row, QString::fromLatin1(field)); };
-    if (fLSH.isEmpty())
-        fLSH = text("lsh");  // opened by number: approval and printing go by the serial
     EdtDjbh->setText(text("djbh"));
     if (!row.fieldByName(QStringLiteral("ywrq")).isNull())
         DtpYeWuRiQi->setDate(row.fieldByName(QStringLiteral("ywrq")).asDate());
@@ -289,38 +255,21 @@ bool TFrmSouZhiDanXinXiBase::FillCtrls()
 bool TFrmSouZhiDanXinXiBase::BeforeSaveCheck()
 {
     TrimAllTexts(this);
-    EdtDjbh->setText(EdtDjbh->text().remove(QLatin1Char(' ')));
-    if (EdtDjbh->text().isEmpty()) {
-        ShowInfoBox(QStringLiteral("单据编号不能为空！"));
+    if (!JianCaBianHao())
         return false;
-    }
-    if (amountOf(EdtDanJuJinE->text()).isZero()) {
+    if (AmountOf(EdtDanJuJinE->text()).isZero()) {
         ShowInfoBox(QStringLiteral("单据金额应该为非0的数字！"));
         return false;
     }
-    if (EdtJinSouRen->text().isEmpty()) {
-        ShowInfoBox(QStringLiteral("经手人不能为空！"));
-        return false;
-    }
-    if (!JianCaJinSouRen(EdtJinSouRen, EdtJinSouRenID))
-        return false;
-    if (EdtWangLaiDanWei->text().isEmpty()) {
-        ShowInfoBox(QStringLiteral("往来单位不能为空！"));
-        return false;
-    }
-    TWldwInfo partner;
-    partner.id = EdtWangLaiDanWeiID->text();
-    partner.dwmc = EdtWangLaiDanWei->text();
-    partner.iskh = true;
-    if (!JianCaWangLaiDanWei(partner, QStringLiteral("往来单位")))
-        return false;
-    EdtWangLaiDanWeiID->setText(partner.id);
-    return true;
+    return JianCaJinSouRenBuKong(EdtJinSouRen, EdtJinSouRenID)
+           && JianCaWangLaiDanWeiBuKong(EdtWangLaiDanWei, EdtWangLaiDanWeiID);
 }
 
 Variant TFrmSouZhiDanXinXiBase::SetSaveSql()
 {
-    const QString amount = SqlNumber(amountOf(EdtDanJuJinE->text()), XtszInfo.JinEXiaoSu);
+    if (!SaveSqlModeOk())
+        return Variant::array(0);
+    const QString amount = SqlNumber(AmountOf(EdtDanJuJinE->text()), XtszInfo.JinEXiaoSu);
     const QString date = DanJuDateSql(DtpYeWuRiQi->date());
     const QString djlx = QString::number(DanJuKindInfo(fKind.Kind).Djlx);
     if (DanJuXianShiFangShi == DanJuXianShi::Modify) {
@@ -333,23 +282,12 @@ Variant TFrmSouZhiDanXinXiBase::SetSaveSql()
              + QStringLiteral(", bz = ") + QuotedStr(EdtBeiZu->text()) + QStringLiteral(" where lsh = ")
              + QuotedStr(fLSH)});
     }
-    if (IsAddMode()) {
-        return Variant::arrayOf(
-            {QStringLiteral("insert into ") + zTbName
-             + QStringLiteral("(LSH,DJBH,WLDWID,JSRID,DJJE,YWRQ,LRSJ,LRYID,BZ,djlx,YX) values (")
-             + QuotedStr(QStringLiteral("||L|S|H||")) + QLatin1Char(',') + QuotedStr(QStringLiteral("||D|J|B|H||"))
-             + QLatin1Char(',') + QuotedStr(EdtWangLaiDanWeiID->text()) + QLatin1Char(',')
-             + QuotedStr(EdtJinSouRenID->text()) + QLatin1Char(',') + amount + QLatin1Char(',') + date
-             + QLatin1Char(',') + QStringLiteral("current_timestamp,") + QuotedStr(CurrentUser.ID) + QLatin1Char(',')
-             + QuotedStr(EdtBeiZu->text()) + QLatin1Char(',') + djlx + QLatin1Char(',') + QStringLiteral("1)")});
-    }
-    ShowInfoBox(QStringLiteral("传入参数错误，无法获得sql！"));
-    return Variant::array(0);
-}
-
-Variant TFrmSouZhiDanXinXiBase::SetCmdSql()
-{
-    const QString serial = DanJuXianShiFangShi == DanJuXianShi::Modify ? fLSH : QStringLiteral("||L|S|H||");
-    return Variant::arrayOf({Zbzd.GetSql() + QStringLiteral(" from ") + zStName + QStringLiteral(" where lsh = ")
-                             + QuotedStr(serial)});
+    return Variant::arrayOf(
+        {QStringLiteral("insert into ") + zTbName
+         + QStringLiteral("(LSH,DJBH,WLDWID,JSRID,DJJE,YWRQ,LRSJ,LRYID,BZ,djlx,YX) values (")
+         + QuotedStr(PlaceholderLsh) + QLatin1Char(',') + QuotedStr(PlaceholderDjbh)
+         + QLatin1Char(',') + QuotedStr(EdtWangLaiDanWeiID->text()) + QLatin1Char(',')
+         + QuotedStr(EdtJinSouRenID->text()) + QLatin1Char(',') + amount + QLatin1Char(',') + date
+         + QLatin1Char(',') + QStringLiteral("current_timestamp,") + QuotedStr(CurrentUser.ID) + QLatin1Char(',')
+         + QuotedStr(EdtBeiZu->text()) + QLatin1Char(',') + djlx + QLatin1Char(',') + QStringLiteral("1)")});
 }

@@ -35,7 +35,6 @@ public:
     bool FillCtrls() override;
     bool BeforeSaveCheck() override;
     Variant SetSaveSql() override;
-    Variant SetCmdSql() override;
     bool ChuShiUi() override;
     void DelSelfText() override;
     bool GetGrpSangPinNeedTiShi(QString& Str1, int& vLeft, int& vTop, int& vWidth) override;
@@ -67,7 +66,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    bool IsViewMode() const;
     // Enter in the partner edit (or anywhere while its hint shows).
     void EdtWangLaiDanWeiEnter();
     void focusMoved(QWidget* old, QWidget* now);
