@@ -4,11 +4,11 @@
 // opens it, type into its grids, press its buttons, un-approve or delete a document as its
 // list would, and read the boxes, the stock and the movement log back.
 
-#include "client/basedata/tests/ProgramSessionFixture.h"
 #include "client/core/FormOpener.h"
 #include "client/core/tests/DialogScript.h"
 #include "client/documents/CangKuDanJuForms.h"
 #include "client/documents/DanJuXinXiBase.h"
+#include "client/documents/tests/DanJuXinXiFixture.h"
 #include "common/CmdIds.h"
 #include "common/MyStringGrid2.h"
 
@@ -19,13 +19,11 @@
 
 #include <memory>
 
-class CangKuDanJuFixture : public ProgramSessionFixture {
+class CangKuDanJuFixture : public DanJuXinXiFixture {
 protected:
-    static constexpr uint32_t ListHandle = 4711;
-
     void SetUp() override
     {
-        ProgramSessionFixture::SetUp();
+        DanJuXinXiFixture::SetUp();
         if (HasFatalFailure())
             return;
         run({QStringLiteral("insert into spzl (id, spmc, xhgg, dw, kcs, jm, bz) values ('G1', '扳手', '10寸', '把', 50, 'bs', '铬钒钢')"),
@@ -47,24 +45,11 @@ protected:
             return nullptr;
         created.release();
         std::unique_ptr<F> owned(form);
-        form->fLSH = lsh;
-        form->fIsShowModal = true;
-        form->ChuShiZhi();
-        form->show();
-        form->activateWindow();
-        EXPECT_TRUE(stocktest::waitUntil([form] {
-            return !form->isVisible() || (!form->Timer1.isActive() && form->fDjBhEdt->isReadOnly());
-        }));
+        ShowAsCreatorDoes(form, mode, lsh);
         return owned;
     }
 
-    // Presses a button of the form and waits until the form has finished with it.
-    static void press(TFrmDanJuXinXiBase& form, QPushButton* button)
-    {
-        person::click(button);
-        stocktest::waitUntil([&form] { return form.isEnabled(); });
-        QCoreApplication::processEvents();  // a posted close
-    }
+    static void press(TFrmDanJuXinXiBase& form, QPushButton* button) { PressAndWait(form, button); }
 
     // Goods lines from row 1: name, model, unit, quantity.
     static void fillLines(TMyStringGrid2& grid, const QString& slCaption,
@@ -108,20 +93,14 @@ protected:
         return list;
     }
 
-    // Un-approves as the document list does; false with the server's text in reStr.
+    // Un-approves or deletes as the document list does; false with the server's text in reStr.
     bool unApprove(const QString& table, const QString& lsh, uint8_t right, QString& reStr)
     {
-        TCommandInfo cmd;
-        cmd.MessageID = CmdId::RecordChanged;
-        return dm->dmDjsh(right, reStr, Variant::arrayOf({QStringLiteral("select lsh from %1 where lsh = '%2'").arg(table, lsh)}),
-                          false, cmd, table, lsh);
+        return approve(table, table, lsh, right, false, reStr);
     }
-
     bool remove(const QString& table, const QString& lsh, uint8_t right, QString& reStr)
     {
-        TCommandInfo cmd;
-        cmd.MessageID = CmdId::RecordDeleted;
-        return dm->dmDjSc(right, reStr, cmd, table, lsh);
+        return DanJuXinXiFixture::remove(table, table, lsh, right, reStr);
     }
 
     std::vector<coretest::Row> stock()

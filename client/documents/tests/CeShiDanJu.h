@@ -10,6 +10,7 @@
 #include "client/documents/DanJuXinXiBase.h"
 #include "client/documents/ShiShiTiShiBase.h"
 #include "client/documents/WangLaiDanWeiShiShiTiShi.h"
+#include "client/documents/tests/DanJuXinXiFixture.h"
 #include "client/documents/SangPinShiShiTiShi.h"
 #include "common/DlgBox.h"
 #include "common/FormSweeps.h"
@@ -227,8 +228,6 @@ private:
     }
 };
 
-inline constexpr uint32_t ListHandle = 4711;
-
 // Goods, partners and a logged-in client on the program's session; the leaf opened as a list
 // opens it; a few readers of what the server and the presenter saw.
 class DanJuFixture : public ProgramSessionFixture {
@@ -254,17 +253,7 @@ protected:
     std::unique_ptr<TFrmCeShiXiaoSouDan> open(uint8_t mode, const QString& lsh = {})
     {
         auto form = std::make_unique<TFrmCeShiXiaoSouDan>();
-        form->DanJuXianShiFangShi = mode;
-        form->fLSH = lsh;
-        form->CmdFormHwnd = ListHandle;
-        form->fIsShowModal = true;
-        form->ChuShiZhi();
-        form->show();
-        form->activateWindow();
-        TFrmCeShiXiaoSouDan* shown = form.get();
-        EXPECT_TRUE(stocktest::waitUntil([shown] {
-            return !shown->isVisible() || (!shown->Timer1.isActive() && shown->EdtDjbh->isReadOnly());
-        }));
+        ShowAsCreatorDoes(form.get(), mode, lsh);
         return form;
     }
 
@@ -284,12 +273,7 @@ protected:
     }
 
     // Saves through `button` and waits until the form has finished with it.
-    static void press(TFrmCeShiXiaoSouDan& form, QPushButton* button)
-    {
-        person::click(button);
-        stocktest::waitUntil([&form] { return form.isEnabled(); });
-        QCoreApplication::processEvents();  // a posted close
-    }
+    static void press(TFrmCeShiXiaoSouDan& form, QPushButton* button) { PressAndWait(form, button); }
 
     int64_t count(const QString& relation)
     {

@@ -9,6 +9,8 @@
 #include "client/basedata/WangLaiDanWeiGuanLi.h"
 #include "client/core/FormOpener.h"
 #include "client/core/tests/DialogScript.h"
+#include "client/documents/tests/DanJuXinXiFixture.h"
+#include "client/documents/tests/RecordingEntryForm.h"
 #include "client/documents/FuKuanDanXinXi.h"
 #include "client/documents/SouKuanDanXinXi.h"
 #include "client/documents/WangLaiDanWeiShiShiTiShi.h"
@@ -37,8 +39,6 @@ using coretest::Int;
 using coretest::Money;
 using coretest::Row;
 using coretest::Text;
-
-constexpr uint32_t ListHandle = 4712;
 
 // What differs between the two twins in the tests.
 struct TJieSuanCase {
@@ -75,47 +75,6 @@ void PrintTo(const TJieSuanCase& c, std::ostream* os)
 {
     *os << c.name;
 }
-
-// An entry form that records how the settlement form opened it, and closes at once.
-struct TSeenEntry {
-    uint8_t mode = 0;
-    QString djbh;
-    QString lsh;
-    uint32_t cmdFormHwnd = 0;
-    bool showModal = false;
-    bool grp1Hidden = false;
-};
-
-class TFrmSeenEntry : public TFrmDanJuXinXiBase {
-public:
-    TFrmSeenEntry(QWidget* owner, TDanJuKind kind, std::vector<TSeenEntry>& seen)
-        : TFrmDanJuXinXiBase(owner), m_kind(kind), m_seen(seen)
-    {
-        fDjBhEdt = new QLineEdit(pnl3);
-    }
-    void ChuShiZhi() override
-    {
-        SetDanJuKind(m_kind);
-        m_seen.push_back({DanJuXianShiFangShi, fDjbh, fLSH, CmdFormHwnd, fIsShowModal, grp1->isHidden()});
-    }
-    bool FillCtrls() override { return true; }
-    bool BeforeSaveCheck() override { return false; }
-    Variant SetSaveSql() override { return Variant::array(0); }
-    Variant SetCmdSql() override { return Variant::array(0); }
-    bool GetGrpSangPinNeedTiShi(QString&, int&, int&, int&) override { return false; }
-    bool GetGrpWangLaiDanWeiNeedTiShi(QString&, int&, int&, int&) override { return false; }
-
-protected:
-    void FormShow() override
-    {
-        TFrmDanJuXinXiBase::FormShow();
-        QTimer::singleShot(0, this, &QDialog::reject);
-    }
-
-private:
-    TDanJuKind m_kind;
-    std::vector<TSeenEntry>& m_seen;
-};
 
 class JieSuanDanXinXiBaseTest : public ProgramSessionFixture {
 protected:
@@ -158,29 +117,13 @@ protected:
         return QLatin1String(c.prefix[kind]) + QLatin1Char('-') + QLatin1String(suffix);
     }
 
-    // The form as a list makes it: fields, ChuShiZhi, shown, loaded (or closed).
     template <class Form>
     static Form* shown(Form* form, uint8_t mode, const QString& lsh)
     {
-        form->DanJuXianShiFangShi = mode;
-        form->fLSH = lsh;
-        form->CmdFormHwnd = ListHandle;
-        form->fIsShowModal = true;
-        form->ChuShiZhi();
-        form->show();
-        form->activateWindow();
-        EXPECT_TRUE(stocktest::waitUntil([form] {
-            return !form->isVisible() || (!form->Timer1.isActive() && form->EdtDjbh->isReadOnly());
-        }));
-        return form;
+        return ShowAsCreatorDoes(form, mode, lsh);
     }
 
-    static void press(TFrmJieSuanDanXinXiBase& form, QAbstractButton* button)
-    {
-        person::click(qobject_cast<QPushButton*>(button));
-        stocktest::waitUntil([&form] { return form.isEnabled(); });
-        QCoreApplication::processEvents();  // a posted close
-    }
+    static void press(TFrmJieSuanDanXinXiBase& form, QAbstractButton* button) { PressAndWait(form, button); }
 
     static void click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
 
@@ -702,17 +645,20 @@ TEST_F(SouKuanDanXinXiTest, ThePartnerHintShowsUnderItsEditAndEnterTakesItOrOpen
 
 TEST_F(SouKuanDanXinXiTest, ViewingASettledDocumentOpensItsKindByNumberAndKeepsHowItOpensNextTime)
 {
-    std::vector<TSeenEntry> seen;
     TFormRegistry forms;
     const ScopedFormRegistry useForms(forms);
-    forms.Register(QStringLiteral("TFrmXiaoSouTuiHuoDanXinXi"), [&seen](QWidget* owner, const TFormArgs&) -> QDialog* {
-        return new TFrmSeenEntry(owner, TDanJuKind::XiaoSouTuiHuoDan, seen);
-    });
+    TRecordingEntryForm::Register(forms, QStringLiteral("TFrmXiaoSouTuiHuoDanXinXi"));
+    TRecordingEntryForm::seen.clear();
+    const std::vector<TEntryFormSeen>& seen = TRecordingEntryForm::seen;
     IniWriteBool(QStringLiteral("IsShowModal"), QStringLiteral("XsThdXxSname"), false, ZtInfo.IniFile);
 
     auto form = refreshed();
     form->StrGrd1->setCurrentCell(1, 2);
+    DialogScript script;
+    script.then<TRecordingEntryForm>([](TRecordingEntryForm& entry) { entry.reject(); });
+    script.failAfter(20000);
     click(form->SpeedButton3);
+    EXPECT_TRUE(script.finished());
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_EQ(seen[0].mode, DanJuXianShi::View);
     EXPECT_EQ(seen[0].djbh, QStringLiteral("XTD-C"));
@@ -733,3 +679,5 @@ TEST_F(SouKuanDanXinXiTest, ViewingASettledDocumentOpensItsKindByNumberAndKeepsH
 }
 
 }  // namespace
+
+#include "moc_RecordingEntryForm.cpp"

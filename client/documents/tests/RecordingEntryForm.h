@@ -17,6 +17,7 @@ struct TEntryFormSeen {
     uint32_t cmdFormHwnd = 0;
     bool showModal = false;
     bool grp1Hidden = false;
+    QString djbh;
 };
 
 class TRecordingEntryForm : public TFrmDanJuXinXiBase {
@@ -31,7 +32,7 @@ public:
     {
         if (const TDanJuKindInfo* kind = FindDanJuKindByEntryClass(m_className))
             SetDanJuKind(kind->Kind);
-        seen.push_back({m_className, DanJuXianShiFangShi, fLSH, CmdFormHwnd, fIsShowModal, false});
+        seen.push_back({m_className, DanJuXianShiFangShi, fLSH, CmdFormHwnd, fIsShowModal, false, fDjbh});
     }
     void FormShow() override
     {
@@ -43,7 +44,6 @@ public:
     bool FillCtrls() override { return true; }
     bool BeforeSaveCheck() override { return false; }
     Variant SetSaveSql() override { return Variant::array(0); }
-    Variant SetCmdSql() override { return Variant::array(0); }
     bool GetGrpSangPinNeedTiShi(QString&, int&, int&, int&) override { return false; }
     bool GetGrpWangLaiDanWeiNeedTiShi(QString&, int&, int&, int&) override { return false; }
 
