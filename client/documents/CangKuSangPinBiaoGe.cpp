@@ -4,6 +4,7 @@
 #include "client/basedata/SangPinZiLiaoGuanLi.h"
 #include "client/core/ClientGlobals.h"
 #include "client/documents/DanJuXinXiBase.h"
+#include "client/documents/DanJuXinXiHelpers.h"
 #include "client/documents/SangPinShiShiTiShi.h"
 #include "client/documents/WangLaiDanWeiShiShiTiShi.h"
 #include "common/DlgBox.h"
@@ -153,26 +154,6 @@ void TCangKuSangPinBiaoGe::JiSuanJinE()
     JiSuanJinE(StrGrd->Col(), StrGrd->Row());
 }
 
-QLineEdit* TCangKuSangPinBiaoGe::openEditor() const
-{
-    for (QWidget* w : StrGrd->viewport()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (w->isHidden())
-            continue;
-        if (auto* edit = qobject_cast<QLineEdit*>(w))
-            return edit;
-        if (auto* edit = w->findChild<QLineEdit*>())
-            return edit;
-    }
-    return nullptr;
-}
-
-QString TCangKuSangPinBiaoGe::CurrentCellText() const
-{
-    if (QLineEdit* edit = openEditor())
-        return edit->text();
-    return StrGrd->Cells(StrGrd->Col(), StrGrd->Row());
-}
-
 bool TCangKuSangPinBiaoGe::Owns(const QObject* object) const
 {
     const auto* widget = qobject_cast<const QWidget*>(object);
@@ -197,19 +178,6 @@ void TCangKuSangPinBiaoGe::leftGrid()
         Form.SpSsTs->hide();
 }
 
-void TCangKuSangPinBiaoGe::moveToNextCell()
-{
-    int col = StrGrd->Col() + 1;
-    int row = StrGrd->Row();
-    if (col >= StrGrd->ColCount()) {
-        if (row + 1 >= StrGrd->RowCount())
-            return;
-        col = 1;
-        ++row;
-    }
-    StrGrd->setCurrentCell(col, row);
-}
-
 void TCangKuSangPinBiaoGe::moveToSl(int row)
 {
     const int sl = slCol();
@@ -227,10 +195,10 @@ bool TCangKuSangPinBiaoGe::KeyPress(QObject* watched, QKeyEvent* event)
         if (Form.SpSsTs->isVisible() || Form.WldwSsTs->isVisible())
             return false;  // the form takes the hint's row
         const int row = StrGrd->Row();
-        if (!Form.IsViewMode() && isGoodsCaption(StrGrd->Cells(StrGrd->Col(), 0)) && CurrentCellText().trimmed().isEmpty())
+        if (!Form.IsViewMode() && isGoodsCaption(StrGrd->Cells(StrGrd->Col(), 0)) && CurrentCellText(StrGrd).trimmed().isEmpty())
             XuanZeSangPin(row);
         else
-            moveToNextCell();
+            MoveToNextCell(StrGrd);
         StrGrd->setFocus();
         return true;
     }
@@ -244,18 +212,11 @@ bool TCangKuSangPinBiaoGe::HintWanted(QString& Str1, int& vLeft, int& vTop, int&
 {
     if (!XtszInfo.QiYonShiShiTiShi || Form.IsViewMode() || !isGoodsCaption(StrGrd->Cells(StrGrd->Col(), 0)))
         return false;
-    const QString text = CurrentCellText().trimmed();
+    const QString text = CurrentCellText(StrGrd).trimmed();
     if (text.isEmpty())
         return false;
     Str1 = text;
-    const QPoint origin = StrGrd->mapTo(&Form, QPoint(0, 0));
-    vLeft = StrGrd->ColWidths(0) + origin.x();
-    vWidth = StrGrd->width() - vLeft;
-    vTop = StrGrd->CellRect(1, StrGrd->Row()).top() + TMyStringGrid2::DefaultRowHeight + origin.y();
-    const int hintHeight = Form.SpSsTs->height();
-    if (Form.height() < vTop + hintHeight)
-        vTop = vTop - hintHeight - TMyStringGrid2::DefaultRowHeight;
-    Form.SpSsTs->setOwnered(StrGrd);
+    Form.SpTiShiWeiZhi(StrGrd, vLeft, vTop, vWidth);
     return true;
 }
 

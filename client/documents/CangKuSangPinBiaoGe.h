@@ -79,8 +79,6 @@ public:
     void JiSuanJinE(int col, int row);
     void JiSuanJinE();
 
-    // The text of the current cell, that of an open editor included.
-    QString CurrentCellText() const;
     // Whether `object` is the grid or inside it (its editors).
     bool Owns(const QObject* object) const;
 
@@ -137,9 +135,7 @@ private:
     static bool isGoodsCaption(const QString& caption);
     void cellSelected(int col, int previousCol, int previousRow);
     void leftGrid();
-    void moveToNextCell();
     void moveToSl(int row);
-    QLineEdit* openEditor() const;
 
     int m_editTriggers;
     bool m_selectCellAttached = true;

@@ -807,6 +807,17 @@ void TFrmDanJuXinXiBase::SetVisibleTrue(TFraShiShiTiShiBase* Grpt)
     Grpt->raise();
 }
 
+void TFrmDanJuXinXiBase::SpTiShiWeiZhi(TMyStringGrid2* grid, int& vLeft, int& vTop, int& vWidth)
+{
+    const QPoint origin = grid->mapTo(this, QPoint(0, 0));
+    vLeft = origin.x() + grid->ColWidths(0);
+    vWidth = grid->width() - vLeft;
+    vTop = origin.y() + grid->CellRect(1, grid->Row()).top() + TMyStringGrid2::DefaultRowHeight;
+    if (height() < vTop + SpSsTs->height())
+        vTop = vTop - SpSsTs->height() - TMyStringGrid2::DefaultRowHeight;
+    SpSsTs->setOwnered(grid);
+}
+
 void TFrmDanJuXinXiBase::FillRowFromSpTiShi(TMyStringGrid2* Grid, int row)
 {
     ds::DataSet& hint = SpSsTs->Cds1;

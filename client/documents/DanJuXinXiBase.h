@@ -195,6 +195,11 @@ public:
     void GridColumnSetup(TMyStringGrid2* grid, TCols_qv& cols, bool& selectCellAttached,
                          const std::function<void()>& emptied = {});
 
+    // Where the goods hint opens for the current row of `grid`, in the form's coordinates: from
+    // the end of the row numbers to the grid's right edge, just under the row, or above it when
+    // it would not fit above the form's bottom; the grid becomes the hint's owner.
+    void SpTiShiWeiZhi(TMyStringGrid2* grid, int& vLeft, int& vTop, int& vWidth);
+
     // Hides the other hint and shows Grpt in front.
     void SetVisibleTrue(TFraShiShiTiShiBase* Grpt);
     // Fills each column of `row` whose caption is a column caption of the goods hint with that

@@ -86,6 +86,32 @@ void FillGridLines(TMyStringGrid2* grid, const TCols_qv& cols, ds::DataSet& line
     }
 }
 
+QString CurrentCellText(const TMyStringGrid2* grid)
+{
+    for (const QWidget* w : grid->viewport()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (w->isHidden())
+            continue;
+        if (const auto* edit = qobject_cast<const QLineEdit*>(w))
+            return edit->text();
+        if (const auto* edit = w->findChild<QLineEdit*>())
+            return edit->text();  // inside the editor with the ellipsis, or a pick list
+    }
+    return grid->Cells(grid->Col(), grid->Row());
+}
+
+void MoveToNextCell(TMyStringGrid2* grid)
+{
+    int col = grid->Col() + 1;
+    int row = grid->Row();
+    if (col >= grid->ColCount()) {
+        if (row + 1 >= grid->RowCount())
+            return;
+        col = 1;
+        ++row;
+    }
+    grid->setCurrentCell(col, row);
+}
+
 bool GetSjInto(const QStringList& selects, const std::vector<ds::DataSet*>& rows, uint8_t NeedQx)
 {
     Variant statements = Variant::array(0);

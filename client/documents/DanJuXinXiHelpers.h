@@ -48,6 +48,11 @@ QString DanJuDateSql(const QDate& date);
 // decimal columns at that column's decimals, the others as text.
 void FillGridLines(TMyStringGrid2* grid, const TCols_qv& cols, ds::DataSet& lines);
 
+// The text of the current cell of `grid`, that of an editor open on it included.
+QString CurrentCellText(const TMyStringGrid2* grid);
+// The next cell: the one to the right, else the first of the next row; the last cell stays.
+void MoveToNextCell(TMyStringGrid2* grid);
+
 // One read of `selects` (dmGetSj2 with the permission NeedQx), answer i loaded into *rows[i].
 // False when the read failed (the data module has told the user) or an answer would not load.
 bool GetSjInto(const QStringList& selects, const std::vector<ds::DataSet*>& rows, uint8_t NeedQx = 2);

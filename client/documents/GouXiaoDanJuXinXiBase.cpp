@@ -504,18 +504,11 @@ bool TFrmGouXiaoDanJuXinXiBase::GetGrpSangPinNeedTiShi(QString& Str1, int& vLeft
 {
     if (StrGrd1->Cells(StrGrd1->Col(), 0) != SpmcCol)
         return false;
-    const QString text = currentCellText().trimmed();
+    const QString text = CurrentCellText(StrGrd1).trimmed();
     if (text.isEmpty())
         return false;
     Str1 = text;
-    const QPoint grid = StrGrd1->mapTo(this, QPoint(0, 0));
-    const int col0 = StrGrd1->ColWidths(0);
-    vLeft = grid.x() + col0;
-    vWidth = StrGrd1->width() - col0 - grid.x();
-    vTop = grid.y() + StrGrd1->CellRect(1, StrGrd1->Row()).top() + TMyStringGrid2::DefaultRowHeight;
-    if (height() < vTop + SpSsTs->height())
-        vTop = vTop - SpSsTs->height() - TMyStringGrid2::DefaultRowHeight;
-    SpSsTs->setOwnered(StrGrd1);
+    SpTiShiWeiZhi(StrGrd1, vLeft, vTop, vWidth);
     return true;
 }
 
@@ -528,14 +521,6 @@ bool TFrmGouXiaoDanJuXinXiBase::isInGrid(const QObject* object) const
             return true;
     }
     return false;
-}
-
-QString TFrmGouXiaoDanJuXinXiBase::currentCellText() const
-{
-    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-    if (editor && isInGrid(editor))
-        return editor->text();
-    return StrGrd1->Cells(StrGrd1->Col(), StrGrd1->Row());
 }
 
 bool TFrmGouXiaoDanJuXinXiBase::eventFilter(QObject* watched, QEvent* event)
@@ -581,25 +566,12 @@ bool TFrmGouXiaoDanJuXinXiBase::StrGrd1KeyPress(QKeyEvent* key)
     if (SpSsTs->isVisible())
         return false;
     const int col = StrGrd1->Col();
-    if (StrGrd1->Cells(col, 0) == SpmcCol && currentCellText().trimmed().isEmpty())
+    if (StrGrd1->Cells(col, 0) == SpmcCol && CurrentCellText(StrGrd1).trimmed().isEmpty())
         StrGrd1EditButtonClick(col, StrGrd1->Row());
     else
-        moveToNextCell();
+        MoveToNextCell(StrGrd1);
     StrGrd1->setFocus();
     return true;
-}
-
-void TFrmGouXiaoDanJuXinXiBase::moveToNextCell()
-{
-    int col = StrGrd1->Col() + 1;
-    int row = StrGrd1->Row();
-    if (col >= StrGrd1->ColCount()) {
-        if (row + 1 >= StrGrd1->RowCount())
-            return;
-        col = 1;
-        ++row;
-    }
-    StrGrd1->setCurrentCell(col, row);
 }
 
 void TFrmGouXiaoDanJuXinXiBase::focusMoved(QWidget* old, QWidget* now)

@@ -142,8 +142,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // The text of the current cell, an open editor's text included.
-    QString currentCellText() const;
+    // Whether `object` is the line grid or inside it (its editors).
     bool isInGrid(const QObject* object) const;
     // The grid key handler; true when the key is taken.
     bool StrGrd1KeyPress(QKeyEvent* key);
@@ -152,7 +151,6 @@ private:
     void setCellEditing(int col);
     // Leaving the grid works out its current row; leaving a partner edit hides its hint.
     void focusMoved(QWidget* old, QWidget* now);
-    void moveToNextCell();
     // Enter in the partner (tag 1) or carrier (tag 2) edit.
     void partnerEnter(int tag);
     void partnerTyped(QLineEdit* edit, int tag);
