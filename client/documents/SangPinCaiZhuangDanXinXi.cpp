@@ -14,6 +14,7 @@
 
 #include <QDateEdit>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QSplitter>
@@ -37,11 +38,15 @@ QGroupBox* gridGroup(const QString& title, const char* name, TCangKuSangPinBiaoG
     group->setMinimumHeight(TFrmSangPinCaiZhuangDanXinXi::DefaultGrp2Height);
     biaoGe->Panel->setParent(group);
     biaoGe->StrGrd->setParent(group);
-    auto* layout = new QVBoxLayout(group);
-    layout->setContentsMargins(6, 4, 6, 6);
-    layout->setSpacing(2);
-    layout->addWidget(biaoGe->Panel);
+    // The buttons stand at the grid's right, as on the trading forms, so that the group's height
+    // goes to the grid's rows.
+    if (auto* buttons = qobject_cast<QBoxLayout*>(biaoGe->Panel->layout()))
+        buttons->setDirection(QBoxLayout::TopToBottom);
+    auto* layout = new QHBoxLayout(group);
+    layout->setContentsMargins(6, 2, 6, 6);
+    layout->setSpacing(4);
     layout->addWidget(biaoGe->StrGrd, 1);
+    layout->addWidget(biaoGe->Panel);
     return group;
 }
 
