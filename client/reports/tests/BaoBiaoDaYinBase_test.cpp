@@ -47,9 +47,9 @@ protected:
                     QStringLiteral("CeShiBbMb"), QStringLiteral("测试"), read.readAll()});
         tr.commit();
 
-        saveDocument(4, "P1", "E1", "2024-3-5", {{"617.28", "2"}});
-        saveDocument(5, "P1", "E3", "2024-3-10", {{"20.05", "1"}});
-        saveDocument(6, "P2", "E3", "2024-3-12", {}, "0.01");
+        trade(4, "P1", "E1", "2024-3-5", {{"G1", "617.28", "2"}});
+        trade(5, "P1", "E3", "2024-3-10", {{"G1", "20.05", "1"}});
+        trade(6, "P2", "E3", "2024-3-12", {}, "0.01");
     }
 
     // The chooser answers with `button` once its list is read.

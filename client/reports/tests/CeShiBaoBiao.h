@@ -1,12 +1,13 @@
 #pragma once
 // A small receivable report on the statistics base, as a leaf of the family fills it in: the
 // period, partner and handler panels, the receivable view, the preset of the reconciliation,
-// its sums, a drill-down to a sales-out entry form and its print form; and a fixture with
-// partners, handlers and goods in categories and documents saved and approved through the real
-// server core.
+// its sums, a drill-down to a sales-out entry form and its print form; and the fixture of every
+// report test: partners, handlers and goods in categories, documents of every kind saved and
+// approved through the real server core, the forms opened and built as a person does it.
 
 #include "client/basedata/tests/BaseDataListFixture.h"
 #include "client/core/TemplateCache.h"
+#include "client/documents/DanJuKinds.h"
 #include "client/documents/tests/CeShiDanJu.h"
 #include "client/reports/BaoBiaoDaYinBase.h"
 #include "client/reports/TonJiBase.h"
@@ -15,6 +16,8 @@
 #include "common/PermissionNames.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QDir>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
@@ -22,6 +25,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
+
+#include <memory>
+#include <vector>
 
 class TFrmCeShiBaoBiaoDaYin : public TFrmBaoBiaoDaYinBase {
 public:
@@ -117,8 +123,24 @@ protected:
     }
 };
 
+// A goods line of a trading document: goods, price, quantity.
+struct TLine {
+    const char* spid;
+    const char* price;
+    const char* quantity;
+};
+
+// A goods line of a warehouse document: goods, quantity and, in an assembly, whether it comes
+// into stock (the others go out).
+struct TStockLine {
+    const char* spid;
+    const char* quantity;
+    bool in = true;
+};
+
 // Partners 甲公司 (category 华东), 乙商行 (杭州, below 华东) and O'Brien (华北); handlers 张三 and
-// 王五 (category 销售部); goods G1; documents saved and approved through the server.
+// 王五 (category 销售部); goods G1. Documents of every kind are saved and approved through the
+// server; the forms are opened as the menu opens them and built as a person builds them.
 class BaoBiaoFixture : public BaseDataListFixture {
 protected:
     void SetUp() override
@@ -143,58 +165,120 @@ protected:
         BaseDataListFixture::TearDown();
     }
 
-    // One document of kind 4 (sales out), 5 (sales return) or 6 (other income) for `partner`
-    // and `handler`, dated `date`, of `lines` (price, quantity) of goods G1 or, for income, of
-    // the amount `amount`; saved and, unless told otherwise, approved. Returns its serial.
-    QString saveDocument(int djlx, const char* partner, const char* handler, const char* date,
-                         std::vector<std::pair<const char*, const char*>> lines, const char* amount = "0",
-                         bool approve = true)
+    // ---- documents ----
+
+    // A document of kind 1 to 6 for `partner` and `handler`, dated `date`, with goods lines or,
+    // for other income and expense (3, 6), the amount `amount`; approved unless told otherwise.
+    // Returns its serial.
+    QString trade(int djlx, const char* partner, const char* handler, const char* date, std::vector<TLine> lines,
+                  const char* amount = "0", bool approveIt = true)
     {
-        Currency total = *Currency::parse(QString::fromLatin1(amount));
-        Variant sql = Variant::array(0);
-        QStringList lineSql;
+        const TDanJuKindInfo* kind = FindDanJuKindByHeaderDjlx(djlx);
+        Currency total = money(amount);
+        QStringList sql;
         int xh = 0;
-        for (const auto& [price, quantity] : lines) {
-            const Currency dj = *Currency::parse(QString::fromLatin1(price));
-            const Currency sl = *Currency::parse(QString::fromLatin1(quantity));
-            total = total + dj * sl;
-            lineSql << QStringLiteral("insert into xsdcb (lsh, xh, spid, dj, sl, je) values ('||L|S|H||', %1, 'G1', %2, %3, %4)")
-                           .arg(++xh)
-                           .arg(SqlNumber(dj), SqlNumber(sl), SqlNumber(dj * sl));
+        for (const TLine& line : lines) {
+            const Currency dj = money(line.price), sl = money(line.quantity);
+            total += dj * sl;
+            sql << QStringLiteral("insert into %1 (lsh, xh, spid, dj, sl, je) values ('||L|S|H||', %2, %3, %4, %5, %6)")
+                       .arg(QLatin1String(kind->CTb))
+                       .arg(++xh)
+                       .arg(QuotedStr(QString::fromLatin1(line.spid)), SqlNumber(dj), SqlNumber(sl), SqlNumber(dj * sl));
         }
-        sql.append(QStringLiteral("insert into xsdzb (lsh, djbh, djlx, wldwid, jsrid, djje, ywrq, lrsj, lryid, yx) values "
-                                  "('||L|S|H||', '||D|J|B|H||', %1, %2, %3, %4, %5, current_timestamp, 'E1', 1)")
-                       .arg(djlx)
-                       .arg(QuotedStr(QString::fromLatin1(partner)), QuotedStr(QString::fromLatin1(handler)),
-                            SqlNumber(total), QuotedStr(QString::fromLatin1(date))));
-        for (const QString& line : lineSql)
-            sql.append(line);
-        const QString view = djlx == 4 ? QStringLiteral("xsdzbst") : djlx == 5 ? QStringLiteral("xsthdzbst")
-                                                                                : QStringLiteral("srdzbst");
-        QString lsh, reStr;
-        TCommandInfo cmd;
-        cmd.MessageID = 1134;
-        cmd.Par1 = view;
-        EXPECT_TRUE(dm->dmDjbcA(sql, Variant::array(0), lsh, reStr, view, cmd, NoPermissionNeeded)) << reStr.toStdString();
-        if (approve) {
-            cmd.MessageID = 1135;
-            EXPECT_TRUE(dm->dmDjsh(NoPermissionNeeded, reStr, Variant::array(0), true, cmd, QStringLiteral("xsdzb"), lsh))
-                << reStr.toStdString();
-        }
-        return lsh;
+        sql.prepend(QStringLiteral("insert into %1 (lsh, djbh, djlx, wldwid, jsrid, djje, ywrq, lrsj, lryid, yx) values "
+                                   "('||L|S|H||', '||D|J|B|H||', %2, %3, %4, %5, %6, current_timestamp, 'E1', 1)")
+                        .arg(QLatin1String(kind->ZTb))
+                        .arg(djlx)
+                        .arg(QuotedStr(QString::fromLatin1(partner)), QuotedStr(QString::fromLatin1(handler)),
+                             SqlNumber(total), QuotedStr(QString::fromLatin1(date))));
+        return save(*kind, sql, approveIt);
     }
 
-    // The report as the menu opens it, shown; the fixture frees it.
-    TFrmCeShiBaoBiao& openReport()
+    // A receipt (kind 4, 5 and 6 documents) or payment (kind 1, 2 and 3) settlement for
+    // `partner` by `handler` dated `date`, paying `paid` and writing off `settled` (paid +
+    // discount) over `lines` (document serial, amount; negative for a return). Returns its serial.
+    QString settlement(bool receipt, const char* partner, const char* date, const char* paid, const char* settled,
+                       std::vector<std::pair<QString, const char*>> lines, bool approveIt = true,
+                       const char* handler = "E1")
     {
-        auto form = std::make_unique<TFrmCeShiBaoBiao>();
-        TFrmCeShiBaoBiao& ref = *form;
+        const TDanJuKindInfo& kind = DanJuKindInfo(receipt ? TDanJuKind::SouKuanDan : TDanJuKind::FuKuanDan);
+        QStringList sql{QStringLiteral("insert into %1 (lsh, djbh, wldwid, jsrid, %2, dzje, ywrq, lrsj, lryid, yx) values "
+                                       "('||L|S|H||', '||D|J|B|H||', %3, %4, %5, %6, %7, current_timestamp, 'E1', 1)")
+                            .arg(QLatin1String(kind.ZTb), receipt ? QStringLiteral("ssje") : QStringLiteral("sfje"),
+                                 QuotedStr(QString::fromLatin1(partner)), QuotedStr(QString::fromLatin1(handler)),
+                                 SqlNumber(money(paid)), SqlNumber(money(settled)), QuotedStr(QString::fromLatin1(date)))};
+        int xh = 0;
+        for (const auto& [document, amount] : lines)
+            sql << QStringLiteral("insert into %1 (lsh, xh, %2, %3) values ('||L|S|H||', %4, %5, %6)")
+                       .arg(QLatin1String(kind.CTb), receipt ? QStringLiteral("xsdlsh") : QStringLiteral("cgdlsh"),
+                            receipt ? QStringLiteral("skje") : QStringLiteral("fkje"))
+                       .arg(++xh)
+                       .arg(QuotedStr(document), SqlNumber(money(amount)));
+        return save(kind, sql, approveIt);
+    }
+
+    // A warehouse document of kind 7 (stock in), 8 (stock out), 9 (count: the quantity is the
+    // surplus or loss) or 10 (assembly).
+    QString stock(int djlx, const char* date, std::vector<TStockLine> lines, bool approveIt = true)
+    {
+        const TDanJuKindInfo* kind = nullptr;
+        for (const TDanJuKindInfo& k : DanJuKinds())
+            if (k.Djlx == djlx && !k.DjlxInHeader && k.Djlx != 0)
+                kind = &k;
+        QStringList sql{QStringLiteral("insert into %1 (lsh, djbh, jsrid, ywrq, lrsj, lryid, yx) values "
+                                       "('||L|S|H||', '||D|J|B|H||', 'E1', %2, current_timestamp, 'E1', 1)")
+                            .arg(QLatin1String(kind->ZTb), QuotedStr(QString::fromLatin1(date)))};
+        int xh = 0;
+        for (const TStockLine& line : lines) {
+            const QString spid = QuotedStr(QString::fromLatin1(line.spid));
+            const QString sl = SqlNumber(money(line.quantity));
+            if (djlx == 10)
+                sql << QStringLiteral("insert into spczdcb (lsh, xh, spid, lx, sl) values ('||L|S|H||', %1, %2, %3, %4)")
+                           .arg(++xh)
+                           .arg(spid)
+                           .arg(line.in ? 1 : 2)
+                           .arg(sl);
+            else
+                sql << QStringLiteral("insert into %1 (lsh, xh, spid, %2) values ('||L|S|H||', %3, %4, %5)")
+                           .arg(QLatin1String(kind->CTb), djlx == 9 ? QStringLiteral("sysl") : QStringLiteral("sl"))
+                           .arg(++xh)
+                           .arg(spid, sl);
+        }
+        return save(*kind, sql, approveIt);
+    }
+
+    // Approves a document saved before, by its kind.
+    void approve(const TDanJuKindInfo& kind, const QString& lsh)
+    {
+        QString reStr;
+        TCommandInfo cmd;
+        cmd.MessageID = 1135;
+        cmd.Par1 = QString::fromLatin1(kind.ZSt);
+        EXPECT_TRUE(dm->dmDjsh(NoPermissionNeeded, reStr, Variant::array(0), true, cmd, QString::fromLatin1(kind.ZTb), lsh))
+            << reStr.toStdString();
+    }
+
+    static Currency money(const char* text) { return *Currency::parse(QString::fromLatin1(text)); }
+
+    // ---- forms ----
+
+    // A report of class T as the menu opens it, shown, at `size` when one is given; the fixture
+    // frees it.
+    template <class T>
+    T& open(QSize size = QSize())
+    {
+        auto form = std::make_unique<T>();
+        T& ref = *form;
         ref.fIsShowModal = false;
         ref.ChuShiZhi();
+        if (size.isValid())
+            ref.resize(size);
         ref.show();
         m_forms.push_back(std::move(form));
         return ref;
     }
+
+    TFrmCeShiBaoBiao& openReport() { return open<TFrmCeShiBaoBiao>(); }
 
     static void setPeriod(TFrmCeShiBaoBiao& form, const char* from, const char* to)
     {
@@ -202,12 +286,15 @@ protected:
         form.pnl1->DtpZ->setDate(QDate::fromString(QString::fromLatin1(to), Qt::ISODate));
     }
 
-    void build(TFrmCeShiBaoBiao& form)
+    // "生成报表" as a person presses it, with the boxes and calls of the build alone recorded.
+    template <class Form>
+    void make(Form& form)
     {
         presenter = {};
         connector.clear();
         press(form.btn5);
     }
+    void build(TFrmCeShiBaoBiao& form) { make(form); }
 
     static void press(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
 
@@ -230,6 +317,33 @@ protected:
 
     int queries() const { return int(connector.calls().count(QStringLiteral("smGetSj2"))); }
 
+    // The form as a person sees it, written to the reports' folder beside the test binaries for
+    // a look; true when written.
+    static bool screenshot(QWidget& form, const QString& name)
+    {
+        // The layouts' posted updates first (a scroll bar of the first layout goes with them).
+        QCoreApplication::processEvents();
+        const QString dir = QStringLiteral(STOCK_BINARY_DIR "/test-output/reports");
+        QDir().mkpath(dir);
+        return form.grab().save(dir + u'/' + name + QStringLiteral(".png"));
+    }
+
 private:
-    std::vector<std::unique_ptr<TFrmTonJiBase>> m_forms;
+    QString save(const TDanJuKindInfo& kind, const QStringList& statements, bool approveIt)
+    {
+        Variant sql = Variant::array(0);
+        for (const QString& s : statements)
+            sql.append(s);
+        QString lsh, reStr;
+        TCommandInfo cmd;
+        cmd.MessageID = 1134;
+        cmd.Par1 = QString::fromLatin1(kind.ZSt);
+        EXPECT_TRUE(dm->dmDjbcA(sql, Variant::array(0), lsh, reStr, QString::fromLatin1(kind.ZSt), cmd, NoPermissionNeeded))
+            << reStr.toStdString();
+        if (approveIt)
+            approve(kind, lsh);
+        return lsh;
+    }
+
+    std::vector<std::unique_ptr<QWidget>> m_forms;
 };

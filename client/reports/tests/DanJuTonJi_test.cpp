@@ -294,14 +294,10 @@ TEST_F(DanJuTonJiTest, Screenshot)
     TFrmDanJuTonJiBase& form = openMarch(Sales);
     form.resize(1200, 760);
     make(form);
-    QCoreApplication::processEvents();
-    const QString path = QStringLiteral(STOCK_BINARY_DIR "/test-output/reports");
-    QDir().mkpath(path);
-    EXPECT_TRUE(form.grab().save(path + QStringLiteral("/XiaoSouMinXiBaoBiao.png")));
+    EXPECT_TRUE(screenshot(form, QStringLiteral("XiaoSouMinXiBaoBiao")));
     TFrmDanJuTonJiBase& receipts = openMarch(Receipts);
     receipts.resize(1200, 700);
-    QCoreApplication::processEvents();
-    EXPECT_TRUE(receipts.grab().save(path + QStringLiteral("/SouKuanDanJuBaoBiao.png")));
+    EXPECT_TRUE(screenshot(receipts, QStringLiteral("SouKuanDanJuBaoBiao")));
 }
 
 } // namespace

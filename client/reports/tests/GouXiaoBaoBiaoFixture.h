@@ -8,12 +8,6 @@
 #include "client/core/LoginSchemaAdditions.h"
 #include "client/reports/tests/BaoBiaoDanJu.h"
 
-#include <QCoreApplication>
-#include <QDir>
-
-#include <memory>
-#include <vector>
-
 // On the partners 甲公司 (P1, 华东), 乙商行 (P2, 杭州 below 华东) and O'Brien (P3, 华北) and the
 // handlers 张三 (E1) and 王五 (E3, 销售部) of BaoBiaoFixture, with the documents of
 // BaoBiaoDanJuFixture, whose goods G2 and G3 take other names here:
@@ -35,12 +29,6 @@ protected:
              "update spzl set spmc = '螺钉', xhgg = 'M6', dw = '个', jj = 0.5, lbbh = 'C11' where id = 'G2'",
              "update spzl set spmc = '胶带', xhgg = '', dw = '卷', jj = 2, lbbh = 'C2' where id = 'G3'",
              "insert into spzl (id, spmc, xhgg, dw, jj, lbbh) values ('G4', '铁锤', 'ab', '把', 1, 'C1')"});
-    }
-
-    void TearDown() override
-    {
-        m_forms.clear();
-        BaoBiaoDanJuFixture::TearDown();
     }
 
     // The documents of the tests, all valid and approved but the one marked:
@@ -70,33 +58,17 @@ protected:
         stock(7, "2024-3-31", {{"G4", "3"}});
     }
 
-    // A form of class T as the menu opens it, shown at a screen's size; the fixture frees it.
+    // A form of class T as the menu opens it, shown at a screen's size.
     template <class T>
     T& openForm()
     {
-        auto form = std::make_unique<T>();
-        T& ref = *form;
-        ref.fIsShowModal = false;
-        ref.ChuShiZhi();
-        ref.resize(1280, 760);
-        ref.show();
-        m_forms.push_back(std::move(form));
-        return ref;
+        return open<T>(QSize(1280, 760));
     }
 
     static void setDates(QDateEdit* from, QDateEdit* to, const char* first, const char* last)
     {
         from->setDate(QDate::fromString(QString::fromLatin1(first), Qt::ISODate));
         to->setDate(QDate::fromString(QString::fromLatin1(last), Qt::ISODate));
-    }
-
-    // "生成报表" as a person presses it, with the boxes and calls of the run alone recorded.
-    template <class Form>
-    void runReport(Form& form)
-    {
-        presenter = {};
-        connector.clear();
-        press(form.btn5);
     }
 
     // A field over the result rows as shown, or a whole row's shown fields joined by "|".
@@ -111,17 +83,4 @@ protected:
         }
         return rows;
     }
-
-    // The form as a person sees it, written beside the test binaries for a look.
-    static void screenshot(QWidget& form, const char* name)
-    {
-        // The layouts' posted updates first (a scroll bar of the first layout goes with them).
-        QCoreApplication::processEvents();
-        QDir().mkpath(QStringLiteral(STOCK_BINARY_DIR "/test-output/reports"));
-        form.grab().save(QStringLiteral(STOCK_BINARY_DIR "/test-output/reports/") + QString::fromLatin1(name)
-                         + QStringLiteral(".png"));
-    }
-
-private:
-    std::vector<std::unique_ptr<QWidget>> m_forms;
 };

@@ -214,10 +214,7 @@ TEST_F(CuRuKuTest, Screenshot)
     TFrmSangPinCuRuKuTonJi& form = openMarch();
     form.resize(1200, 760);
     make(form);
-    QCoreApplication::processEvents();
-    const QString path = QStringLiteral(STOCK_BINARY_DIR "/test-output/reports");
-    QDir().mkpath(path);
-    EXPECT_TRUE(form.grab().save(path + QStringLiteral("/SangPinCuRuKuTonJi.png")));
+    EXPECT_TRUE(screenshot(form, QStringLiteral("SangPinCuRuKuTonJi")));
 }
 
 } // namespace

@@ -105,7 +105,7 @@ TEST_F(SangPinGouXiaoTest, ByPeriodTheQuantityAmountAndAverageOfEachPeriodToTheF
         form.ChkWeiLinJiLuXianShi->setChecked(c.zeroRows);
         if (c.clickForwardBox)
             form.LeiXin->ChkDan->click();
-        runReport(form);
+        make(form);
         EXPECT_EQ(boxes(), QStringList());
         EXPECT_EQ(queries(), 1);
         EXPECT_EQ(form.fSqlTiaoJian, QStringLiteral(" where ywrq >= ") + RiQiSql(form.dtpQ->date())
@@ -124,7 +124,7 @@ TEST_F(SangPinGouXiaoTest, ByDayWithZeroRowsEveryDayOfTheRangeHasARowAndTheChart
     addDocuments();
     auto& form = byPeriod<TXiaoSouAnShiJian>(ZhouQi::Ri, "2024-03-01", "2024-03-31");
     form.ChkWeiLinJiLuXianShi->setChecked(true);
-    runReport(form);
+    make(form);
     ASSERT_EQ(form.ClientDataSetZb.recordCount(), 31);
     EXPECT_EQ(shown(form.ClientDataSetZb, ShiJianLie).at(9), QStringLiteral("2024-03-10|24.00|2.20|52.70"));
     EXPECT_EQ(shown(form.ClientDataSetZb, ShiJianLie).at(10), QStringLiteral("2024-03-11|0.00|0.00|0.00"));
@@ -146,7 +146,7 @@ TEST_F(SangPinGouXiaoTest, ByDayWithZeroRowsEveryDayOfTheRangeHasARowAndTheChart
     EXPECT_EQ(form.LeiXin->lnsrsJianMianJinE->color(), QColor(243, 156, 53));
     EXPECT_EQ(form.LeiXin->lnsrsdiZangJinE->color(), QColor(241, 76, 20));
     EXPECT_EQ(form.pgc2->currentWidget(), form.tsZheXianTu);
-    screenshot(form, "SangPinXiaoSouQingKuangTonJiAnShiJian");
+    EXPECT_TRUE(screenshot(form, QStringLiteral("SangPinXiaoSouQingKuangTonJiAnShiJian")));
 }
 
 TEST_F(SangPinGouXiaoTest, ByGoodsTheGoodsWithLinesOrEveryGoodsRecordUnderThePartnerAndHandlerConditions)
@@ -206,7 +206,7 @@ TEST_F(SangPinGouXiaoTest, ByGoodsTheGoodsWithLinesOrEveryGoodsRecordUnderThePar
         c.partner(*form.pnlWangLaiDanWei);
         c.handler(*form.pnlJinSouRen);
         form.ChkWeiLinJiLuXianShi->setChecked(c.zeroRows);
-        runReport(form);
+        make(form);
         EXPECT_EQ(boxes(), QStringList());
         EXPECT_EQ(queries(), 1);
         EXPECT_EQ(sorted(shown(form.ClientDataSetZb, SangPinLie)), c.rows);
@@ -249,16 +249,16 @@ TEST_F(SangPinGouXiaoTest, AGroupWhoseQuantitiesCancelOutShowsNoAverage)
     trade(1, "P1", "E1", "2024-5-5", {{"G3", "2", "2"}, {"G1", "4", "1"}});
     trade(2, "P1", "E1", "2024-5-6", {{"G3", "2.5", "2"}});
     auto& goods = byGoods<TCaiGouAnSangPin>("2024-05-01", "2024-05-31");
-    runReport(goods);
+    make(goods);
     EXPECT_EQ(boxes(), QStringList());
     EXPECT_EQ(sorted(shown(goods.ClientDataSetZb, SangPinLie)),
               (QStringList{"扳手\\10寸|1.00|4.00|4.00", "胶带\\|0.00||-1.00"}));
     auto& month = byPeriod<TCaiGouAnShiJian>(ZhouQi::Yue, "2024-05-01", "2024-05-31");
     month.LeiXin->ChkDan->click();  // the return alone: quantity -2
-    runReport(month);
+    make(month);
     EXPECT_EQ(shown(month.ClientDataSetZb, ShiJianLie), QStringList{"2024年05月|-2.00|2.50|-5.00"});
     month.LeiXin->ChkDan->click();
-    runReport(month);
+    make(month);
     EXPECT_EQ(shown(month.ClientDataSetZb, ShiJianLie), QStringList{"2024年05月|1.00|3.00|3.00"});
 }
 
@@ -316,7 +316,7 @@ TEST_F(SangPinGouXiaoTest, TheGoodsConditionNarrowsTheLinesAndReadsInTheSummary)
         SCOPED_TRACE(c.name);
         auto& form = byPeriod<TXiaoSouAnShiJian>(ZhouQi::Yue, "2024-03-01", "2024-03-31");
         c.set(form);
-        runReport(form);
+        make(form);
         EXPECT_EQ(boxes(), QStringList());
         EXPECT_EQ(form.fSqlTiaoJian, QStringLiteral(" where ywrq >= '2024-3-1' and ywrq <='2024-3-31'")
                                          + QString::fromUtf8(c.fragment) + QStringLiteral(" and djlx in (4)"));
@@ -354,7 +354,7 @@ TEST_F(SangPinGouXiaoTest, TheChecksStopARunBeforeAnyQuery)
         SCOPED_TRACE(c.name);
         auto& form = byPeriod<TCaiGouAnShiJian>(ZhouQi::Yue, "2024-03-01", "2024-03-31");
         c.set(form);
-        runReport(form);
+        make(form);
         EXPECT_EQ(boxes(), QStringList{QStringLiteral("友情提示：|") + QString::fromUtf8(c.message)});
         EXPECT_EQ(queries(), 0);
         EXPECT_FALSE(form.IsActive());
@@ -363,7 +363,7 @@ TEST_F(SangPinGouXiaoTest, TheChecksStopARunBeforeAnyQuery)
     auto& goods = byGoods<TCaiGouAnSangPin>("2024-03-01", "2024-03-31");
     goods.LeiXin->ChkDan->click();
     goods.LeiXin->ChkTuiHuoDan->click();
-    runReport(goods);
+    make(goods);
     EXPECT_EQ(boxes(), QStringList{QStringLiteral("友情提示：|至少要统计一种单据类型！")});
     EXPECT_EQ(queries(), 0);
 }
@@ -479,36 +479,36 @@ TEST_F(SangPinGouXiaoTest, TheFilledFormsAsAPersonSeesThem)
     addDocuments();
     auto& purchases = byPeriod<TCaiGouAnShiJian>(ZhouQi::Yue, "2024-02-01", "2024-04-30");
     purchases.ChkWeiLinJiLuXianShi->setChecked(true);
-    runReport(purchases);
+    make(purchases);
     ASSERT_EQ(purchases.ClientDataSetZb.recordCount(), 3);
     EXPECT_EQ(purchases.DbChart1->Labels(), (QStringList{"2024年02月", "2024年03月", "2024年04月"}));
-    screenshot(purchases, "SangPinCaiGouQingKuangTonJiAnShiJian");
+    EXPECT_TRUE(screenshot(purchases, QStringLiteral("SangPinCaiGouQingKuangTonJiAnShiJian")));
     // The goods panel in use, scrolled into view, with the grid page.
     purchases.ChkSangPinZiLiao->click();
     purchases.ChkPinMin->click();
     purchases.CbbSangPinMinGx->setCurrentText(QStringLiteral("包含"));
     purchases.EdtSangPinMin->setText(QStringLiteral("扳"));
-    runReport(purchases);
+    make(purchases);
     ASSERT_EQ(purchases.ClientDataSetZb.recordCount(), 3);
     purchases.pgc2->setCurrentWidget(purchases.tsBaoBiao);
     purchases.scrlbx1->ensureWidgetVisible(purchases.EdtSangPinFenLei);
-    screenshot(purchases, "SangPinCaiGouQingKuangTonJiAnShiJianSangPin");
+    EXPECT_TRUE(screenshot(purchases, QStringLiteral("SangPinCaiGouQingKuangTonJiAnShiJianSangPin")));
 
     auto& sales = byGoods<TXiaoSouAnSangPin>("2024-03-01", "2024-03-31");
     sales.ChkWeiLinJiLuXianShi->setChecked(true);
-    runReport(sales);
+    make(sales);
     ASSERT_EQ(sales.ClientDataSetZb.recordCount(), 4);
     EXPECT_EQ(sales.pgc2->currentWidget(), sales.tsBaoBiao);
     EXPECT_EQ(sales.windowTitle(), QStringLiteral("按商品统计商品销售情况"));
     EXPECT_EQ(sales.pnl4->text(), QStringLiteral("按商品统计商品销售情况"));
-    screenshot(sales, "SangPinXiaoSouQingKuangTonJiAnSangPin");
+    EXPECT_TRUE(screenshot(sales, QStringLiteral("SangPinXiaoSouQingKuangTonJiAnSangPin")));
     sales.pgc2->setCurrentWidget(sales.tsZheXianTu);
-    screenshot(sales, "SangPinXiaoSouQingKuangTonJiAnSangPinZheXianTu");
+    EXPECT_TRUE(screenshot(sales, QStringLiteral("SangPinXiaoSouQingKuangTonJiAnSangPinZheXianTu")));
 
     auto& goodsPurchases = byGoods<TCaiGouAnSangPin>("2024-03-01", "2024-03-31");
-    runReport(goodsPurchases);
+    make(goodsPurchases);
     ASSERT_EQ(goodsPurchases.ClientDataSetZb.recordCount(), 2);
-    screenshot(goodsPurchases, "SangPinCaiGouQingKuangTonJiAnSangPin");
+    EXPECT_TRUE(screenshot(goodsPurchases, QStringLiteral("SangPinCaiGouQingKuangTonJiAnSangPin")));
 }
 
 } // namespace

@@ -55,7 +55,7 @@ TEST_F(SangPinJinCunBaoBiaoTest, EveryGoodsRecordWithItsOpeningInOutAndClosingQu
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         setDates(form.pnl1->DtpQ, form.pnl1->DtpZ, c.from, c.to);
-        runReport(form);
+        make(form);
         EXPECT_EQ(boxes(), QStringList());
         EXPECT_EQ(queries(), 1);
         EXPECT_EQ(rows(form), c.rows);
@@ -111,7 +111,7 @@ TEST_F(SangPinJinCunBaoBiaoTest, TheNameAndModelConditionsNarrowTheGoodsAsTheDat
         goods.EdtSangPinXinHao->setText(QString::fromUtf8(c.modelText));
         EXPECT_EQ(form.JinCunSelect(), QStringLiteral("select SPID,SPMC,XHGG,DW,QCS,RKS,CKS,JCS from  SPJCBB('2024-3-1','2024-3-31')")
                                            + QString::fromUtf8(c.condition) + QStringLiteral(" order by spmc DESC"));
-        runReport(form);
+        make(form);
         EXPECT_EQ(boxes(), QStringList());
         EXPECT_EQ(shown(form.ClientDataSetZb, {"SPMC"}), c.goods);
     }
@@ -129,7 +129,7 @@ TEST_F(SangPinJinCunBaoBiaoTest, ATitleClickOrTheSortDialogRunsTheStatementAgain
     form.DbGrdEh1TitleBtnClick(QStringLiteral("SPMC"));
     EXPECT_EQ(queries(), 0);
     form.DbGrdEh1TitleBtnClick(QStringLiteral("SPMC"));  // back to descending
-    runReport(form);
+    make(form);
     connector.clear();
 
     form.DbGrdEh1TitleBtnClick(QStringLiteral("JCS"));
@@ -162,7 +162,7 @@ TEST_F(SangPinJinCunBaoBiaoTest, AStartAfterTheEndStopsTheBuildBeforeAnyQuery)
 {
     auto& form = march();
     setDates(form.pnl1->DtpQ, form.pnl1->DtpZ, "2024-04-01", "2024-03-31");
-    runReport(form);
+    make(form);
     EXPECT_EQ(boxes(), QStringList{QStringLiteral("友情提示：|统计时间段中止日应该大于等于起日！")});
     EXPECT_EQ(queries(), 0);
     EXPECT_FALSE(form.IsActive());
@@ -190,10 +190,10 @@ TEST_F(SangPinJinCunBaoBiaoTest, TheGoodsPanelStartsClosedAndTheFilledFormAsAPer
     goods.ChkXinHao->setChecked(false);
     goods.ChkSangPinZiLiao->setChecked(false);
 
-    runReport(form);
+    make(form);
     ASSERT_EQ(form.ClientDataSetZb.recordCount(), 4);
     EXPECT_TRUE(form.DbGrdEh1->headerText(form.DbGrdEh1->columnOf(QStringLiteral("SPMC"))).endsWith(u'↑'));
-    screenshot(form, "SangPinJinCunBaoBiao");
+    EXPECT_TRUE(screenshot(form, QStringLiteral("SangPinJinCunBaoBiao")));
 }
 
 } // namespace

@@ -161,8 +161,7 @@ TEST_F(SouRuZhiChuTest, Screenshot)
     form.ChkWeiLinJiLuXianShi->setChecked(true);
     make(form);
     form.pgc2->setCurrentWidget(form.tsZheXianTu);
-    QCoreApplication::processEvents();
-    EXPECT_TRUE(form.grab().save(printtest::outputDir() + QStringLiteral("/SouRuQingKuangAnDanWei.png")));
+    EXPECT_TRUE(screenshot(form, QStringLiteral("SouRuQingKuangAnDanWei")));
 }
 
 } // namespace

@@ -438,12 +438,9 @@ TEST_F(SouZhiTonJiBaseTest, Screenshot)
     form.resize(1200, 700);
     form.ChkWeiLinJiLuXianShi->setChecked(true);
     make(form);
-    QCoreApplication::processEvents();
-    const QString out = printtest::outputDir();
-    EXPECT_TRUE(form.grab().save(out + QStringLiteral("/SouZhiTonJiChart.png")));
+    EXPECT_TRUE(screenshot(form, QStringLiteral("SouZhiTonJiChart")));
     form.pgc2->setCurrentWidget(form.tsBaoBiao);
-    QCoreApplication::processEvents();
-    EXPECT_TRUE(form.grab().save(out + QStringLiteral("/SouZhiTonJiGrid.png")));
+    EXPECT_TRUE(screenshot(form, QStringLiteral("SouZhiTonJiGrid")));
 }
 
 } // namespace

@@ -24,28 +24,17 @@ protected:
         run({"insert into wldwzl (id, dwmc, isgys) values ('P4', 'abc商行', 1)"});
     }
 
-    void TearDown() override
-    {
-        m_forms.clear();
-        BaoBiaoFixture::TearDown();
-    }
+    using BaoBiaoFixture::settlement;
+    using BaoBiaoFixture::trade;
 
     // A trade document of kind 1 to 6 of `amount` for `partner` and `handler` on `date`; kinds
     // with lines carry one line of goods G1 at that price. Approved unless told otherwise.
     QString trade(int djlx, const char* partner, const char* handler, const char* date, const char* amount,
                   bool approveIt = true)
     {
-        const TDanJuKindInfo* kind = FindDanJuKindByHeaderDjlx(djlx);
-        const QString je = SqlNumber(money(amount));
-        QStringList sql{QStringLiteral("insert into %1 (lsh, djbh, djlx, wldwid, jsrid, djje, ywrq, lrsj, lryid, yx) "
-                                       "values ('||L|S|H||', '||D|J|B|H||', %2, %3, %4, %5, %6, current_timestamp, 'E1', 1)")
-                            .arg(QLatin1String(kind->ZTb))
-                            .arg(djlx)
-                            .arg(quoted(partner), quoted(handler), je, quoted(date))};
-        if (*kind->CTb)
-            sql << QStringLiteral("insert into %1 (lsh, xh, spid, dj, sl, je) values ('||L|S|H||', 1, 'G1', %2, 1, %2)")
-                       .arg(QLatin1String(kind->CTb), je);
-        return save(*kind, sql, approveIt);
+        if (djlx == 3 || djlx == 6)
+            return BaoBiaoFixture::trade(djlx, partner, handler, date, std::vector<TLine>(), amount, approveIt);
+        return BaoBiaoFixture::trade(djlx, partner, handler, date, {{"G1", amount, "1"}}, "0", approveIt);
     }
 
     // A receipt (payment) settlement for `partner` by `handler` on `date`: `paid` received
@@ -55,38 +44,7 @@ protected:
                        const char* settled, bool approveIt = true)
     {
         const QString document = trade(receipt ? 4 : 1, partner, handler, date, settled);
-        const TDanJuKindInfo& kind = DanJuKindInfo(receipt ? TDanJuKind::SouKuanDan : TDanJuKind::FuKuanDan);
-        const QStringList sql{
-            QStringLiteral("insert into %1 (lsh, djbh, wldwid, jsrid, %2, dzje, ywrq, lrsj, lryid, yx) values "
-                           "('||L|S|H||', '||D|J|B|H||', %3, %4, %5, %6, %7, current_timestamp, 'E1', 1)")
-                .arg(QLatin1String(kind.ZTb), receipt ? QStringLiteral("ssje") : QStringLiteral("sfje"), quoted(partner),
-                     quoted(handler), SqlNumber(money(paid)), SqlNumber(money(settled)), quoted(date)),
-            QStringLiteral("insert into %1 (lsh, xh, %2, %3) values ('||L|S|H||', 1, %4, %5)")
-                .arg(QLatin1String(kind.CTb), receipt ? QStringLiteral("xsdlsh") : QStringLiteral("cgdlsh"),
-                     receipt ? QStringLiteral("skje") : QStringLiteral("fkje"), QuotedStr(document),
-                     SqlNumber(money(settled)))};
-        return save(kind, sql, approveIt);
-    }
-
-    // The form of class T as the menu opens it, shown; the fixture frees it.
-    template <class T>
-    T& open()
-    {
-        auto form = std::make_unique<T>();
-        T& ref = *form;
-        ref.fIsShowModal = false;
-        ref.ChuShiZhi();
-        ref.show();
-        m_forms.push_back(std::move(form));
-        return ref;
-    }
-
-    // "生成报表" as a person presses it, with the boxes and calls of the run alone recorded.
-    void make(TFrmSouZhiTonJiBase& form)
-    {
-        presenter = {};
-        connector.clear();
-        press(form.btn5);
+        return BaoBiaoFixture::settlement(receipt, partner, date, paid, settled, {{document, settled}}, approveIt, handler);
     }
 
     static void period(TFrmSouZhiTonJiBase& form, const char* from, const char* to)
@@ -130,28 +88,4 @@ protected:
         return form.CdsTonJiTiaoJian.fieldByName(QString::fromLatin1(field)).asString();
     }
 
-    static Currency money(const char* text) { return *Currency::parse(QString::fromLatin1(text)); }
-    static QString quoted(const char* text) { return QuotedStr(QString::fromUtf8(text)); }
-
-private:
-    QString save(const TDanJuKindInfo& kind, const QStringList& statements, bool approveIt)
-    {
-        Variant sql = Variant::array(0);
-        for (const QString& s : statements)
-            sql.append(s);
-        QString lsh, reStr;
-        TCommandInfo cmd;
-        cmd.MessageID = 1134;
-        cmd.Par1 = QString::fromLatin1(kind.ZSt);
-        EXPECT_TRUE(dm->dmDjbcA(sql, Variant::array(0), lsh, reStr, QString::fromLatin1(kind.ZSt), cmd, NoPermissionNeeded))
-            << reStr.toStdString();
-        if (approveIt) {
-            cmd.MessageID = 1135;
-            EXPECT_TRUE(dm->dmDjsh(NoPermissionNeeded, reStr, Variant::array(0), true, cmd, QString::fromLatin1(kind.ZTb), lsh))
-                << reStr.toStdString();
-        }
-        return lsh;
-    }
-
-    std::vector<std::unique_ptr<TFrmSouZhiTonJiBase>> m_forms;
 };

@@ -23,12 +23,12 @@ protected:
     // sales in February (O'Brien) and April (乙商行).
     void addDocuments()
     {
-        sale = saveDocument(4, "P1", "E1", "2024-3-5", {{"617.28", "2"}});
-        saleReturn = saveDocument(5, "P1", "E3", "2024-3-10", {{"20.05", "1"}});
-        income = saveDocument(6, "P2", "E3", "2024-3-12", {}, "0.01");
-        saveDocument(4, "P1", "E1", "2024-3-15", {{"999.99", "1"}}, "0", false);
-        saveDocument(4, "P3", "E1", "2024-2-28", {{"100", "1"}});
-        saveDocument(4, "P2", "E1", "2024-4-1", {{"5", "1"}});
+        sale = trade(4, "P1", "E1", "2024-3-5", {{"G1", "617.28", "2"}});
+        saleReturn = trade(5, "P1", "E3", "2024-3-10", {{"G1", "20.05", "1"}});
+        income = trade(6, "P2", "E3", "2024-3-12", {}, "0.01");
+        trade(4, "P1", "E1", "2024-3-15", {{"G1", "999.99", "1"}}, "0", false);
+        trade(4, "P3", "E1", "2024-2-28", {{"G1", "100", "1"}});
+        trade(4, "P2", "E1", "2024-4-1", {{"G1", "5", "1"}});
     }
 
     TFrmCeShiBaoBiao& marchReport()
@@ -498,9 +498,7 @@ TEST_F(TonJiBaseTest, Screenshot)
     };
     EXPECT_EQ(background(1), QColor(0xF9, 0xF9, 0xF9));
     EXPECT_EQ(background(2), QColor(Qt::white));
-    const QString path = QStringLiteral(STOCK_BINARY_DIR "/test-output/reports");
-    QDir().mkpath(path);
-    EXPECT_TRUE(form.grab().save(path + QStringLiteral("/TonJiBase.png")));
+    EXPECT_TRUE(screenshot(form, QStringLiteral("TonJiBase")));
 }
 
 } // namespace

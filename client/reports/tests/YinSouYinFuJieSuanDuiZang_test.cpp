@@ -275,10 +275,7 @@ TEST_F(JieSuanDuiZangTest, Screenshot)
     form.resize(1200, 700);
     form.ChkBuBaoHanQiCu->setChecked(false);
     make(form);
-    QCoreApplication::processEvents();
-    const QString path = QStringLiteral(STOCK_BINARY_DIR "/test-output/reports");
-    QDir().mkpath(path);
-    EXPECT_TRUE(form.grab().save(path + QStringLiteral("/YinSouJieSuanDuiZang.png")));
+    EXPECT_TRUE(screenshot(form, QStringLiteral("YinSouJieSuanDuiZang")));
 }
 
 INSTANTIATE_TEST_SUITE_P(BothSides, JieSuanDuiZangTest, ::testing::Values(&Sides[0], &Sides[1]),

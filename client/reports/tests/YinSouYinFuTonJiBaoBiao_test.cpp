@@ -136,10 +136,7 @@ TEST_F(YuETest, Screenshot)
     TFrmYinSouYinFuTonJiBaoBiao& form = openAt("2024-03-31");
     form.resize(1100, 640);
     make(form);
-    QCoreApplication::processEvents();
-    const QString path = QStringLiteral(STOCK_BINARY_DIR "/test-output/reports");
-    QDir().mkpath(path);
-    EXPECT_TRUE(form.grab().save(path + QStringLiteral("/YinSouYinFuTonJiBaoBiao.png")));
+    EXPECT_TRUE(screenshot(form, QStringLiteral("YinSouYinFuTonJiBaoBiao")));
 }
 
 } // namespace

@@ -74,7 +74,7 @@ TEST_F(YinYeLiLunTonJiTest, TheTenLinesOfAPeriodToTheFenForEveryPartnerAndHandle
         form.EdtDanWeiMin->setText(QString::fromUtf8(c.partner ? c.partner : ""));
         form.ChkJinSouRen->setChecked(c.handler != nullptr);
         form.EdtYuanGonXinMin->setText(QString::fromUtf8(c.handler ? c.handler : ""));
-        runReport(form);
+        make(form);
         EXPECT_EQ(boxes(), QStringList());
         EXPECT_EQ(queries(), 1);
         // The procedure's order, although the preset sorts by 收支类型 descending.
@@ -100,7 +100,7 @@ TEST_F(YinYeLiLunTonJiTest, TheStatementPassesEveryNameAsOneQuotedLiteral)
     EXPECT_EQ(form.LiRunSelect(),
               QStringLiteral("select SZLX,SZJE from  YYLLBB('2024-3-1','2024-3-31','O''Brien','张三')"));
     // The server runs it: O'Brien has no documents.
-    runReport(form);
+    make(form);
     EXPECT_EQ(boxes(), QStringList());
     EXPECT_EQ(lines(form), liRun({"0.00", "0.00", "0.00", "0.00", "0.00", "0.00", "0.00", "0.00", "0.00", "0.00"}));
 }
@@ -109,10 +109,10 @@ TEST_F(YinYeLiLunTonJiTest, AStartAfterTheEndStopsTheBuildAndKeepsTheLines)
 {
     addDocuments();
     auto& form = march();
-    runReport(form);
+    make(form);
     ASSERT_EQ(form.ClientDataSetZb.recordCount(), 10);
     setDates(form.pnl1->DtpQ, form.pnl1->DtpZ, "2024-04-01", "2024-03-31");
-    runReport(form);
+    make(form);
     EXPECT_EQ(boxes(), QStringList{QStringLiteral("友情提示：|统计时间段中止日应该大于等于起日！")});
     EXPECT_EQ(queries(), 0);
     EXPECT_EQ(lines(form).first(), QStringLiteral("销售收入|62.70"));
@@ -171,10 +171,10 @@ TEST_F(YinYeLiLunTonJiTest, TheFilledFormAsAPersonSeesIt)
     auto& form = march();
     form.ChkWangLaiDanWei->setChecked(true);
     form.EdtDanWeiMin->setText(QStringLiteral("甲公司"));
-    runReport(form);
+    make(form);
     ASSERT_EQ(form.ClientDataSetZb.recordCount(), 10);
     EXPECT_EQ(form.DbGrdEh1->headerText(form.DbGrdEh1->columnOf(QStringLiteral("SZJE"))), QStringLiteral("收支金额"));
-    screenshot(form, "YinYeLiLunTonJi");
+    EXPECT_TRUE(screenshot(form, QStringLiteral("YinYeLiLunTonJi")));
 }
 
 } // namespace

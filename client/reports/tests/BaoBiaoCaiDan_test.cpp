@@ -1,9 +1,11 @@
-// The goods statistics, the operating profit statement and the stock balance as the main window
-// opens them: each menu entry opens its report in a tab under the report's own right and is
-// refused without it, the launcher's entries open the goods statistics, and each report prints
-// through a print form with its caption, its columns and its condition fields.
+// The reports as the main window opens them from its menus "对账统计" and "运营分析" (the charted
+// receipt, payment, sales and purchase statistics register under their names in their own
+// test): each entry opens its report in a tab under the report's own right and is refused
+// without it, and each report prints through a print form with its caption, its columns and its
+// condition fields under their aliases.
 
 #include "client/core/tests/FormOpenerFixture.h"
+#include "client/reports/BaoBiaoDaYinBase.h"
 #include "client/reports/ReportForms.h"
 #include "client/reports/SouZhiTonJiBase.h"
 #include "client/reports/TonJiBase.h"
@@ -27,6 +29,11 @@ QAction* findAction(const QList<QAction*>& actions, const QStringList& path)
     return nullptr;
 }
 
+const QStringList Dates{"QiRi", "ZhiRi"};
+const QStringList Partner{"WangLaiDanWei", "WangLaiDanWeiFenLei"};
+const QStringList Handler{"JinSouRen", "JinSouRenFenLei"};
+const QStringList Goods{"PinMin", "XinHao"};
+
 const struct TEntry {
     QStringList menu;
     const char* formClass;
@@ -36,10 +43,25 @@ const struct TEntry {
     const char* printCaption;
     QStringList conditionFields;
 } Entries[] = {
+    {{"对账统计", "应收单据结算对账单"}, "TFrmYinSouJieSuanDuiZang", 100, "应收单据结算对账", "应收单据结算对账",
+     "应收结算对账打印", Dates + Partner},
+    {{"对账统计", "应付单据结算对账单"}, "TFrmYinFuJieSuanDuiZang", 101, "应付单据结算对账", "应付单据结算对账",
+     "应付单据结算对账", Dates + Partner},
+    {{"对账统计", "销售(退货)明细报表"}, "TFrmXiaoSouMinXiBaoBiao", 102, "销售(退货)明细报表", "销售(退货)明细报表",
+     "销售(退货)明细报表打印", Goods + Dates + Partner + Handler},
+    {{"对账统计", "采购(退货)明细报表"}, "TFrmCaiGouMinXiBaoBiao", 103, "采购(退货)明细报表", "采购(退货)明细报表",
+     "采购(退货)明细报表打印", Goods + Dates + Partner + Handler},
+    {{"对账统计", "收款结算单明细报表"}, "TFrmSouKuanDanJuBaoBiao", 104, "收款结算单据统计报表", "收款结算单明细报表",
+     "收款单据统计报表打印", Dates + Partner + Handler},
+    {{"对账统计", "付款结算单明细报表"}, "TFrmFuKuanDanJuBaoBiao", 105, "付款结算单据统计报表", "付款结算单明细报表",
+     "付款单据统计报表打印", Dates + Partner + Handler},
+    {{"对账统计", "应收应付余额报表"}, "TFrmYinSouYinFuTonJiBaoBiao", 106, "应收应付余额报表", "应收应付余额报表",
+     "应收应付统计报表打印", {"Jzrq"}},
+    {{"对账统计", "商品出入库明细报表"}, "TFrmSangPinCuRuKuTonJi", 107, "商品出入库明细报表", "商品出入库明细报表",
+     "商品出入库统计报表打印", Goods + Dates},
     {{"对账统计", "商品库存结存报表"}, "TFrmSangPinJinCunBaoBiao", 107, "商品出入库明细报表", "商品库存结存报表",
-     "商品结存报表打印", {"QiRi", "ZhiRi"}},
-    {{"运营分析", "营业利润统计"}, "TFrmYinYeLiLunTonJi", 114, "营业利润统计", "营业利润统计", "营业利润统计打印",
-     {"QiRi", "ZhiRi"}},
+     "商品结存报表打印", Dates},
+    {{"运营分析", "营业利润统计"}, "TFrmYinYeLiLunTonJi", 114, "营业利润统计", "营业利润统计", "营业利润统计打印", Dates},
     {{"运营分析", "商品销售情况统计", "按时间统计"}, "TFrmSangPinXiaoSouQingKuangTonJiAnShiJian", 112, "商品销售情况统计",
      "按时间统计商品销售情况", "按时间统计商品销售情况报表打印", {"ZonTiaoJian"}},
     {{"运营分析", "商品销售情况统计", "按商品统计"}, "TFrmSangPinXiaoSouQingKuangTonJiAnSangPin", 112, "商品销售情况统计",
@@ -49,6 +71,17 @@ const struct TEntry {
     {{"运营分析", "商品采购情况统计", "按商品统计"}, "TFrmSangPinCaiGouQingKuangTonJiAnSangPin", 113, "商品采购情况统计",
      "按商品统计商品采购情况", "按商品统计商品采购情况报表打印", {"ZonTiaoJian"}},
 };
+
+// The name a print template knows each condition field by.
+QString aliasOf(const QString& field)
+{
+    static const QHash<QString, QString> aliases{
+        {"QiRi", "起日"},           {"ZhiRi", "止日"},     {"WangLaiDanWei", "往来单位"}, {"WangLaiDanWeiFenLei", "往来单位分类"},
+        {"JinSouRen", "经手人"},     {"JinSouRenFenLei", "经手人分类"}, {"PinMin", "商品名称"}, {"XinHao", "型号规格"},
+        {"Jzrq", "截止日期"},        {"ZonTiaoJian", "统计条件"},
+    };
+    return aliases.value(field, QStringLiteral("?"));
+}
 
 // What the test reads of either statistics base.
 struct TReportView {
@@ -69,7 +102,7 @@ TReportView viewOf(QWidget* form)
     return {};
 }
 
-class YunYingFenXiCaiDanTest : public FormOpenerFixture {
+class BaoBiaoCaiDanTest : public FormOpenerFixture {
 protected:
     void SetUp() override
     {
@@ -78,7 +111,7 @@ protected:
     }
 };
 
-TEST_F(YunYingFenXiCaiDanTest, EachEntryOpensItsReportInATabUnderItsOwnRight)
+TEST_F(BaoBiaoCaiDanTest, EachEntryOpensItsReportInATabUnderItsOwnRight)
 {
     for (const TEntry& e : Entries) {
         SCOPED_TRACE(e.formClass);
@@ -103,7 +136,7 @@ TEST_F(YunYingFenXiCaiDanTest, EachEntryOpensItsReportInATabUnderItsOwnRight)
     }
 }
 
-TEST_F(YunYingFenXiCaiDanTest, WithoutTheRightTheEntryOpensNothing)
+TEST_F(BaoBiaoCaiDanTest, WithoutTheRightTheEntryOpensNothing)
 {
     for (const TEntry& e : Entries) {
         SCOPED_TRACE(e.formClass);
@@ -117,7 +150,7 @@ TEST_F(YunYingFenXiCaiDanTest, WithoutTheRightTheEntryOpensNothing)
     }
 }
 
-TEST_F(YunYingFenXiCaiDanTest, EachReportPrintsThroughItsOwnPrintForm)
+TEST_F(BaoBiaoCaiDanTest, EachReportPrintsThroughItsOwnPrintForm)
 {
     for (const TEntry& e : Entries) {
         SCOPED_TRACE(e.formClass);
@@ -129,16 +162,17 @@ TEST_F(YunYingFenXiCaiDanTest, EachReportPrintsThroughItsOwnPrintForm)
         ASSERT_NE(view.printClass, nullptr);
         const std::unique_ptr<TFrmBaoBiaoDaYinBase> print(view.printClass(report));
         EXPECT_EQ(print->windowTitle(), QString::fromUtf8(e.printCaption));
-        QStringList fields;
+        QStringList fields, expected;
         for (const TTiaoJianZiDuan& f : print->TiaoJianZiDuan)
             fields << f.Name + u'=' + f.Alias;
-        QStringList expected;
         for (const QString& name : e.conditionFields)
-            expected << name + u'='
-                            + (name == QLatin1String("QiRi")    ? QStringLiteral("起日")
-                               : name == QLatin1String("ZhiRi") ? QStringLiteral("止日")
-                                                                : QStringLiteral("统计条件"));
+            expected << name + u'=' + aliasOf(name);
         EXPECT_EQ(fields, expected);
+        // A plain report's own condition record has the same fields.
+        if (auto* plain = dynamic_cast<TFrmTonJiBase*>(report)) {
+            EXPECT_EQ(plain->TiaoJianZiDuan, e.conditionFields);
+        }
+        // The same columns as the report's preset.
         TCols_qv preset;
         view.preset(preset);
         ASSERT_EQ(print->Zbzd.ColInfos.size(), preset.ColInfos.size());
