@@ -97,6 +97,17 @@ void TFrmYinYeLiLunTonJi::ChuShiZhi()
     TiaoJianZiDuan = tiaoJianZiDuan();
 }
 
+void TFrmYinYeLiLunTonJi::FormShow()
+{
+    TFrmTonJiBase::FormShow();
+    // The lines keep the procedure's order, so no title shows a sort the rows do not have.
+    Zbzd.SortType = SingleFieldSort;
+    Zbzd.SortField.clear();
+    Zbzd.SortValue.clear();
+    Zbzd.SortFields.clear();
+    Zbzd.SortValues.clear();
+}
+
 void TFrmYinYeLiLunTonJi::SetWangLaiDanWeiCtrlState()
 {
     followSwitch(ChkWangLaiDanWei, EdtDanWeiMin, btnDanWeiMin);

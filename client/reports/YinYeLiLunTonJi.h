@@ -45,6 +45,9 @@ public:
     QLineEdit* EdtYuanGonXinMin;
     QPushButton* btnYuanGonXinMin;
     QToolButton* btn2;         // 置列显示
+
+protected:
+    void FormShow() override;
 };
 
 class TFrmYinYeLiLunTonJiDaYin : public TFrmBaoBiaoDaYinBase {

@@ -77,8 +77,10 @@ TEST_F(YinYeLiLunTonJiTest, TheTenLinesOfAPeriodToTheFenForEveryPartnerAndHandle
         make(form);
         EXPECT_EQ(boxes(), QStringList());
         EXPECT_EQ(queries(), 1);
-        // The procedure's order, although the preset sorts by 收支类型 descending.
+        // The procedure's order, although the preset sorts by 收支类型 descending; no title
+        // shows a sort.
         EXPECT_EQ(lines(form), c.lines);
+        EXPECT_EQ(form.DbGrdEh1->headerText(0), QStringLiteral("收支类型"));
         // The condition record holds the period alone.
         ds::DataSet& record = form.CdsTonJiTiaoJian;
         ASSERT_EQ(record.recordCount(), 1);
