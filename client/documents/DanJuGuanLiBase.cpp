@@ -5,9 +5,7 @@
 #include "client/documents/DanJuGuanLiBase.h"
 
 #include "client/basedata/BaseDataPicker.h"
-#include "client/basedata/ColInfoSet.h"
 #include "client/basedata/JiBenZiLiaoGuanLiSql.h"
-#include "client/basedata/PaiXuSeZhi.h"
 #include "client/basedata/PanelSplitter.h"
 #include "client/basedata/TreeSortHelpers.h"
 #include "client/basedata/WangLaiDanWeiGuanLi.h"
@@ -35,7 +33,6 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QTableView>
-#include <QTextCursor>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
@@ -97,13 +94,6 @@ QString packetAt(const Variant& data, qsizetype i)
     if (!data.isArray() || i >= data.size() || data.at(i).type() != Variant::Type::String)
         return {};
     return data.at(i).toString();
-}
-
-void setBase(QWidget* widget, const QColor& colour)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Base, colour);
-    widget->setPalette(palette);
 }
 
 }  // namespace
@@ -476,16 +466,12 @@ void TFrmDanJuGuanLiBase::ChuShiUi()
 void TFrmDanJuGuanLiBase::Cbb1Fill()
 {
     const QSignalBlocker quiet(cbb1);
-    cbb1->clear();
-    for (const TColInfo_qv& col : Zbzd.ColInfos) {
-        if (col.XSFS != lxsBiYin)
-            cbb1->addItem(col.CxXsm);
-    }
+    FillFindColumns(cbb1, Zbzd);
 }
 
 void TFrmDanJuGuanLiBase::setBtn22Caption()
 {
-    btn22->setText(Zbzd.SortType == MuiltFieldSort ? QStringLiteral("多列排序") : QStringLiteral("单列排序"));
+    btn22->setText(SortTypeCaption(Zbzd));
 }
 
 void TFrmDanJuGuanLiBase::FormClose(TCloseAction& Action)
@@ -577,17 +563,7 @@ bool TFrmDanJuGuanLiBase::loadPage(int page, const QString& condition)
 
 void TFrmDanJuGuanLiBase::SetREdt1Text()
 {
-    const int rows = ClientDataSetZb.recordCount();
-    const QString text = StatusText(fRecordCount, fRecordInAPage, fPagesCount, fCurrentPage, rows);
-    REdt1->setPlainText(text);
-    QTextCharFormat bold;
-    bold.setFontWeight(QFont::Bold);
-    QTextCursor cursor(REdt1->document());
-    for (const TTextRange& range : NumberRanges(text, {fRecordCount, fRecordInAPage, fPagesCount, fCurrentPage, rows})) {
-        cursor.setPosition(range.start);
-        cursor.setPosition(range.start + range.length, QTextCursor::KeepAnchor);
-        cursor.mergeCharFormat(bold);
-    }
+    ShowStatusText(REdt1, fRecordCount, fRecordInAPage, fPagesCount, fCurrentPage, ClientDataSetZb.recordCount());
 }
 
 void TFrmDanJuGuanLiBase::SetDbGrd1Caption()
@@ -609,76 +585,45 @@ bool TFrmDanJuGuanLiBase::ShowsFindResults() const
 
 // ---- paging ----
 
-void TFrmDanJuGuanLiBase::btn21Click()
+void TFrmDanJuGuanLiBase::movePage(TPageMove move)
 {
-    if (fCurrentPage <= 1) {
-        ShowInfoBox(QStringLiteral("当前已是第一页!"));
-        return;
-    }
-    loadPage(fCurrentPage - 1, fSqlTiaoJian);
+    if (const std::optional<int> page = PageMoveTarget(move, fCurrentPage, fPagesCount))
+        loadPage(*page, fSqlTiaoJian);
 }
 
-// With no rows there are no pages: the list is then on its first and its last page.
+void TFrmDanJuGuanLiBase::btn21Click()
+{
+    movePage(TPageMove::Previous);
+}
+
 void TFrmDanJuGuanLiBase::btn23Click()
 {
-    if (fCurrentPage >= fPagesCount) {
-        ShowInfoBox(QStringLiteral("当前已是最后一页!"));
-        return;
-    }
-    loadPage(fCurrentPage + 1, fSqlTiaoJian);
+    movePage(TPageMove::Next);
 }
 
 void TFrmDanJuGuanLiBase::btn24Click()
 {
-    if (fCurrentPage <= 1) {
-        ShowInfoBox(QStringLiteral("当前已是第一页!"));
-        return;
-    }
-    loadPage(1, fSqlTiaoJian);
+    movePage(TPageMove::First);
 }
 
 void TFrmDanJuGuanLiBase::btn25Click()
 {
-    if (fCurrentPage >= fPagesCount) {
-        ShowInfoBox(QStringLiteral("当前已是最后一页!"));
-        return;
-    }
-    loadPage(fPagesCount, fSqlTiaoJian);
+    movePage(TPageMove::Last);
 }
 
 void TFrmDanJuGuanLiBase::btn26Click()
 {
-    if (fPagesCount == 1) {
-        ShowInfoBox(QStringLiteral("共计仅有一页!"));
-        return;
-    }
-    QString value;
-    if (!InputTextBox(QStringLiteral("请输入欲跳转的页"), value))
-        return;
-    bool isNumber = false;
-    const int page = value.trimmed().toInt(&isNumber);
-    if (!isNumber || page < 1 || page > fPagesCount) {
-        ShowInfoBox(QStringLiteral("输入的值应该为1到总页数之间!"));
-        return;
-    }
-    loadPage(page, fSqlTiaoJian);
+    movePage(TPageMove::Chosen);
 }
 
 void TFrmDanJuGuanLiBase::btn27Click()
 {
-    QString value = QString::number(fRecordInAPage);
-    if (!InputTextBox(QStringLiteral("请输入每页欲显示记录数。"
-                                     "视网络状况，建议取值：局域网时300以下；互联网时50以下。此值不宜过大，以免造成载入缓慢。"),
-                      value))
+    const std::optional<int> rows = AskRecordsInAPage(
+        fRecordInAPage, QStringLiteral("视网络状况，建议取值：局域网时300以下；互联网时50以下。此值不宜过大，以免造成载入缓慢。"));
+    if (!rows)
         return;
-    bool isNumber = false;
-    const int rows = value.trimmed().toInt(&isNumber);
-    if (!isNumber || rows <= 0) {
-        ShowInfoBox(QStringLiteral("输入的值应该为大于0的整数!"));
-        return;
-    }
     const int previous = fRecordInAPage;
-    fRecordInAPage = rows;
+    fRecordInAPage = *rows;
     if (!loadPage(1, fSqlTiaoJian))
         fRecordInAPage = previous;  // the rows on screen are still those of the old size
 }
@@ -733,39 +678,14 @@ void TFrmDanJuGuanLiBase::CbbRiQiDuanChange()
 void TFrmDanJuGuanLiBase::cbb1Change()
 {
     const int index = Zbzd.IndexOfCxXsm(cbb1->currentText());
-    if (index < 0)
-        return;
-    const TSuJuLeiXin_qv kind = Zbzd.ColInfos[size_t(index)].Sjlx;
-    const TFindOperators ops = FindOperatorsFor(kind);
-    cbb2->clear();
-    cbb2->addItems(ops.items);
-    cbb2->setCurrentText(ops.selected);
-
-    const bool isDate = kind == sjlxRq || kind == sjlxRqsj;
-    Edt1->setVisible(!isDate);
-    dtp1->setVisible(isDate);
-    if (isDate)
-        dtp1->setDisplayFormat(kind == sjlxRq ? QStringLiteral("yyyy-MM-dd") : QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    const bool logical = kind == sjlxLj;
-    Edt1->setEnabled(!logical);
-    setBase(Edt1, logical ? QColor(Qt::lightGray) : QColor(Qt::white));
+    if (index >= 0)
+        PrepareFindControls(Zbzd.ColInfos[size_t(index)].Sjlx, cbb2, Edt1, dtp1);
 }
 
 void TFrmDanJuGuanLiBase::btn12Click()
 {
-    const int index = Zbzd.IndexOfCxXsm(cbb1->currentText());
-    if (index < 0)
-        return;
-    const TColInfo_qv& col = Zbzd.ColInfos[size_t(index)];
-    if (col.Sjlx == sjlxZs || col.Sjlx == sjlxXs)
-        Edt1->setText(Edt1->text().trimmed());
-    const std::optional<QString> condition =
-        FindCondition({col.DbZdm, col.Sjlx, cbb2->currentText(), Edt1->text(), dtp1->dateTime()});
-    if (!condition) {
-        ShowInfoBox(QStringLiteral("请输入正确的“数字”"));
-        return;
-    }
-    showFindResult(*condition);
+    if (const std::optional<QString> condition = FindBarCondition(Zbzd, cbb1, cbb2, Edt1, dtp1))
+        showFindResult(*condition);
 }
 
 void TFrmDanJuGuanLiBase::btn11Click()
@@ -787,25 +707,14 @@ void TFrmDanJuGuanLiBase::DbGrdEhZbTitleClick(const QString& field)
 
 void TFrmDanJuGuanLiBase::btn22Click()
 {
-    TFrmPaiXuSeZhi dialog(this);
-    dialog.Lbzd = &Zbzd;
-    dialog.exec();
-    if (dialog.HadSave)
+    if (RunSortDialog(this, Zbzd))
         DbGrd1Fill();
     setBtn22Caption();
 }
 
 void TFrmDanJuGuanLiBase::btn13Click()
 {
-    Zbzd.SetColSortandWidthFromDbGrd(DbGrdEhZb);
-    TFrmColInfoSet dialog(this);
-    dialog.Lbzd = &Zbzd;
-    dialog.ShowType = Xs;
-    dialog.exec();
-    if (!dialog.HasSave)
-        return;
-    Zbzd.FillDbgrdCol(DbGrdEhZb);
-    SetDbGrd1Caption();
+    RunColumnDialog(this, Zbzd, DbGrdEhZb);
 }
 
 // ---- left panel and its pickers ----

@@ -12,6 +12,7 @@
 //
 // The record actions and the notices are in DanJuGuanLiJiLu.cpp.
 
+#include "client/basedata/PagedList.h"
 #include "client/core/BaseForm.h"
 #include "client/core/DefaultColInfos.h"
 #include "client/documents/DanJuKinds.h"
@@ -186,6 +187,8 @@ private:
     // A search or filter: page 1 under `condition`, then "关闭查找" shows what is on screen.
     void showFindResult(const QString& condition);
     void setBtn22Caption();
+    // A paging button: the page it moves to loaded, or its refusal.
+    void movePage(TPageMove move);
     void saveSettings();
 
     // ---- record actions (DanJuGuanLiJiLu.cpp) ----
