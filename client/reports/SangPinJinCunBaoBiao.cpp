@@ -62,10 +62,17 @@ bool TFrmSangPinJinCunBaoBiao::BeforetonJiCheck()
 
 bool TFrmSangPinJinCunBaoBiao::SetSqlTiaoJian()
 {
-    return true;  // the statement is built from the controls by OpenDb
+    // The conditions are taken here, so that a title click or the sort dialog runs the statement
+    // of the last build again, as every report does, whatever was changed since.
+    const auto tiaoJian = jinCunTiaoJian();
+    if (!tiaoJian)
+        return false;
+    m_last = *tiaoJian;
+    SetTonJiTiaoJianCds();
+    return true;
 }
 
-std::optional<QString> TFrmSangPinJinCunBaoBiao::JinCunSelect() const
+std::optional<TFrmSangPinJinCunBaoBiao::TJinCunTiaoJian> TFrmSangPinJinCunBaoBiao::jinCunTiaoJian() const
 {
     const TSangPinPanel* goods = pnlSangPinZiLiao;
     QString condition;
@@ -84,16 +91,20 @@ std::optional<QString> TFrmSangPinJinCunBaoBiao::JinCunSelect() const
     }
     const QString procedure =
         QStringLiteral(" SPJCBB(") + RiQiSql(pnl1->QiRi()) + QLatin1Char(',') + RiQiSql(pnl1->ZhiRi()) + QLatin1Char(')');
-    return OrderedSelect(procedure, condition);
+    return TJinCunTiaoJian{procedure, condition};
+}
+
+std::optional<QString> TFrmSangPinJinCunBaoBiao::JinCunSelect() const
+{
+    const auto tiaoJian = jinCunTiaoJian();
+    if (!tiaoJian)
+        return std::nullopt;
+    return OrderedSelect(tiaoJian->GuoCheng, tiaoJian->TiaoJian);
 }
 
 bool TFrmSangPinJinCunBaoBiao::OpenDb()
 {
-    const auto select = JinCunSelect();
-    if (!select || !OpenSelect(*select))
-        return false;
-    SetTonJiTiaoJianCds();
-    return true;
+    return OpenSelect(OrderedSelect(m_last.GuoCheng, m_last.TiaoJian));
 }
 
 bool TFrmSangPinJinCunBaoBiao::SetJieGuoCap()

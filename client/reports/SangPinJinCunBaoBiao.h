@@ -27,6 +27,17 @@ public:
     std::optional<QString> JinCunSelect() const;
 
     QToolButton* btn2;  // 置列显示
+
+private:
+    // The procedure call over the period and the goods condition of the current controls.
+    struct TJinCunTiaoJian {
+        QString GuoCheng;
+        QString TiaoJian;
+    };
+    std::optional<TJinCunTiaoJian> jinCunTiaoJian() const;
+
+    // Those of the last build, which a re-sort runs again.
+    TJinCunTiaoJian m_last;
 };
 
 class TFrmSangPinJinCunBaoBiaoDaYin : public TFrmBaoBiaoDaYinBase {

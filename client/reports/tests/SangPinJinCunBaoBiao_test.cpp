@@ -132,8 +132,15 @@ TEST_F(SangPinJinCunBaoBiaoTest, ATitleClickOrTheSortDialogRunsTheStatementAgain
     make(form);
     connector.clear();
 
+    // Conditions changed without a new build: the re-sort runs those of the last build.
+    setDates(form.pnl1->DtpQ, form.pnl1->DtpZ, "2024-04-01", "2024-04-30");
+    form.pnlSangPinZiLiao->ChkSangPinZiLiao->setChecked(true);
+    form.pnlSangPinZiLiao->ChkPinMin->setChecked(true);
+    form.pnlSangPinZiLiao->EdtSangPinMin->setText(QStringLiteral("扳手"));
     form.DbGrdEh1TitleBtnClick(QStringLiteral("JCS"));
     EXPECT_EQ(queries(), 1);
+    form.CdsTonJiTiaoJian.first();
+    EXPECT_EQ(form.CdsTonJiTiaoJian.fieldByName(QStringLiteral("ZhiRi")).asDate(), QDate(2024, 3, 31));
     EXPECT_EQ(shown(form.ClientDataSetZb, {"SPMC", "JCS"}),
               (QStringList{"胶带|-2.50", "铁锤|3.00", "扳手|12.00", "螺钉|70.00"}));
     EXPECT_TRUE(form.DbGrdEh1->headerText(form.DbGrdEh1->columnOf(QStringLiteral("JCS"))).endsWith(u'↓'));
