@@ -1,8 +1,7 @@
-// The reports as the main window opens them from its menus "对账统计" and "运营分析" (the charted
-// receipt, payment, sales and purchase statistics register under their names in their own
-// test): each entry opens its report in a tab under the report's own right and is refused
-// without it, and each report prints through a print form with its caption, its columns and its
-// condition fields under their aliases.
+// Every report as the main window opens it from its menus "对账统计" and "运营分析": each entry
+// opens its report in a tab under the report's own right and is refused without it, and each
+// report prints through a print form with its caption, its columns and its condition fields
+// under their aliases.
 
 #include "client/core/tests/FormOpenerFixture.h"
 #include "client/reports/BaoBiaoDaYinBase.h"
@@ -62,6 +61,30 @@ const struct TEntry {
     {{"对账统计", "商品库存结存报表"}, "TFrmSangPinJinCunBaoBiao", 107, "商品出入库明细报表", "商品库存结存报表",
      "商品结存报表打印", Dates},
     {{"运营分析", "营业利润统计"}, "TFrmYinYeLiLunTonJi", 114, "营业利润统计", "营业利润统计", "营业利润统计打印", Dates},
+    {{"运营分析", "收款结算情况统计", "按时间统计"}, "TFrmSouKuanQingKuangTonJiAnShiJian", 108, "收款情况统计",
+     "按时间统计收款结算情况", "按时间统计收款情况报表打印", {"ZonTiaoJian"}},
+    {{"运营分析", "收款结算情况统计", "按往来单位统计"}, "TFrmSouKuanQingKuangTonJiAnDanWei", 108, "收款情况统计",
+     "按往来单位统计收款结算情况", "按往来单位统计收款情况报表打印", {"ZonTiaoJian"}},
+    {{"运营分析", "收款结算情况统计", "按经手人统计"}, "TFrmSouKuanQingKuangTonJiAnJinSouRen", 108, "收款情况统计",
+     "按经手人统计收款结算情况", "按经手人统计收款情况报表打印", {"ZonTiaoJian"}},
+    {{"运营分析", "付款结算情况统计", "按时间统计"}, "TFrmFuKuanQingKuangTonJiAnShiJian", 109, "付款情况统计",
+     "按时间统计付款结算情况", "按时间统计付款情况报表打印", {"ZonTiaoJian"}},
+    {{"运营分析", "付款结算情况统计", "按往来单位统计"}, "TFrmFuKuanQingKuangTonJiAnDanWei", 109, "付款情况统计",
+     "按往来单位统计付款结算情况", "按往来单位统计付款情况报表打印", {"ZonTiaoJian"}},
+    {{"运营分析", "付款结算情况统计", "按经手人统计"}, "TFrmFuKuanQingKuangTonJiAnJinSouRen", 109, "付款情况统计",
+     "按经手人统计付款结算情况", "按经手人统计付款情况报表打印", {"ZonTiaoJian"}},
+    {{"运营分析", "销售(含其他收入)情况统计", "按时间统计"}, "TFrmSouRuQingKuangTonJiAnShiJian", 110, "销售情况统计",
+     "按时间统计销售情况", "按时间统计应收情况报表打印", {"ZonTiaoJian"}},
+    {{"运营分析", "销售(含其他收入)情况统计", "按往来单位统计"}, "TFrmSouRuQingKuangTonJiAnDanWei", 110, "销售情况统计",
+     "按往来单位统计销售情况", "按往来单位统计应收情况报表打印", {"ZonTiaoJian"}},
+    {{"运营分析", "销售(含其他收入)情况统计", "按经手人统计"}, "TFrmSouRuQingKuangTonJiAnJinSouRen", 110, "销售情况统计",
+     "按经手人统计销售情况", "按经手人统计应收情况报表打印", {"ZonTiaoJian"}},
+    {{"运营分析", "采购(含其他支出)情况统计", "按时间统计"}, "TFrmZhiChuQingKuangTonJiAnShiJian", 111, "采购情况统计",
+     "按时间统计采购情况", "按时间统计应付情况报表打印", {"ZonTiaoJian"}},
+    {{"运营分析", "采购(含其他支出)情况统计", "按往来单位统计"}, "TFrmZhiChuQingKuangTonJiAnDanWei", 111, "采购情况统计",
+     "按往来单位统计采购情况", "按往来单位统计应付情况报表打印", {"ZonTiaoJian"}},
+    {{"运营分析", "采购(含其他支出)情况统计", "按经手人统计"}, "TFrmZhiChuQingKuangTonJiAnJinSouRen", 111, "采购情况统计",
+     "按经手人统计采购情况", "按经手人统计应付情况报表打印", {"ZonTiaoJian"}},
     {{"运营分析", "商品销售情况统计", "按时间统计"}, "TFrmSangPinXiaoSouQingKuangTonJiAnShiJian", 112, "商品销售情况统计",
      "按时间统计商品销售情况", "按时间统计商品销售情况报表打印", {"ZonTiaoJian"}},
     {{"运营分析", "商品销售情况统计", "按商品统计"}, "TFrmSangPinXiaoSouQingKuangTonJiAnSangPin", 112, "商品销售情况统计",

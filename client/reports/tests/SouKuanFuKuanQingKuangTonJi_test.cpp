@@ -187,44 +187,44 @@ TEST_F(SouKuanFuKuanTest, ThePaymentFormsReadThePaymentsUnderTheirOwnCaptions)
     EXPECT_EQ(boxes(), QStringList{"友情提示：|当前用户没有“付款情况统计”的权限"});
 }
 
-TEST_F(SouKuanFuKuanTest, TheTwelveFormsRegisterUnderTheNamesTheMenuOpens)
+TEST_F(SouKuanFuKuanTest, TheTwelveFormsRegisterUnderTheNamesTheMenuOpensWithTheirOwnTexts)
 {
     TFormRegistry forms;
     RegisterReportForms(forms);
     struct Case {
         const char* className;
-        const char* caption;
         const char* sName;
-        int right;
+        const char* title;
+        bool chartFirst;
+        const char* zeroRows;
     };
     const Case cases[] = {
-        {"TFrmSouKuanQingKuangTonJiAnShiJian", "按时间统计收款结算情况", "SkQkTjAnSjSName", 108},
-        {"TFrmSouKuanQingKuangTonJiAnDanWei", "按往来单位统计收款结算情况", "SkQkTjAnDwSName", 108},
-        {"TFrmSouKuanQingKuangTonJiAnJinSouRen", "按经手人统计收款结算情况", "SkQkTjAnJsrSName", 108},
-        {"TFrmFuKuanQingKuangTonJiAnShiJian", "按时间统计付款结算情况", "FkQkTjAnSjSName", 109},
-        {"TFrmFuKuanQingKuangTonJiAnDanWei", "按往来单位统计付款结算情况", "FkQkTjAnDwSName", 109},
-        {"TFrmFuKuanQingKuangTonJiAnJinSouRen", "按经手人统计付款结算情况", "FkQkTjAnJsrSName", 109},
-        {"TFrmSouRuQingKuangTonJiAnShiJian", "按时间统计销售情况", "SrQkTjAnSjSName", 110},
-        {"TFrmSouRuQingKuangTonJiAnDanWei", "按往来单位统计销售情况", "SrQkTjAnDwSName", 110},
-        {"TFrmSouRuQingKuangTonJiAnJinSouRen", "按经手人统计销售情况", "SrQkTjAnJsrSName", 110},
-        {"TFrmZhiChuQingKuangTonJiAnShiJian", "按时间统计采购情况", "ZcQkTjAnSjSName", 111},
-        {"TFrmZhiChuQingKuangTonJiAnDanWei", "按往来单位统计采购情况", "ZcQkTjAnDwSName", 111},
-        {"TFrmZhiChuQingKuangTonJiAnJinSouRen", "按经手人统计采购情况", "ZcQkTjAnJsrSName", 111},
+        {"TFrmSouKuanQingKuangTonJiAnShiJian", "SkQkTjAnSjSName", "按时间统计收款情况", true, "显示金额为0的记录"},
+        {"TFrmSouKuanQingKuangTonJiAnDanWei", "SkQkTjAnDwSName", "按往来单位统计收款结算情况", true, "显示金额为0的记录"},
+        {"TFrmSouKuanQingKuangTonJiAnJinSouRen", "SkQkTjAnJsrSName", "按经手人统计收款结算情况", true, "显示金额为0的记录"},
+        {"TFrmFuKuanQingKuangTonJiAnShiJian", "FkQkTjAnSjSName", "按时间统计付款结算情况", false, "显示为0的记录"},
+        {"TFrmFuKuanQingKuangTonJiAnDanWei", "FkQkTjAnDwSName", "按往来单位统计付款结算情况", false, "显示金额为0的记录"},
+        {"TFrmFuKuanQingKuangTonJiAnJinSouRen", "FkQkTjAnJsrSName", "按经手人统计付款结算情况", false, "显示金额为0的记录"},
+        {"TFrmSouRuQingKuangTonJiAnShiJian", "SrQkTjAnSjSName", "按时间统计销售情况", false, "显示为0的记录"},
+        {"TFrmSouRuQingKuangTonJiAnDanWei", "SrQkTjAnDwSName", "按往来单位统计销售情况", false, "显示金额为0的记录"},
+        {"TFrmSouRuQingKuangTonJiAnJinSouRen", "SrQkTjAnJsrSName", "按经手人统计销售情况", false, "显示金额为0的记录"},
+        {"TFrmZhiChuQingKuangTonJiAnShiJian", "ZcQkTjAnSjSName", "按时间统计采购情况", false, "显示为0的记录"},
+        {"TFrmZhiChuQingKuangTonJiAnDanWei", "ZcQkTjAnDwSName", "按往来单位统计采购情况", false, "显示金额为0的记录"},
+        {"TFrmZhiChuQingKuangTonJiAnJinSouRen", "ZcQkTjAnJsrSName", "按经手人统计采购情况", false, "显示金额为0的记录"},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.className);
         const std::unique_ptr<QDialog> dialog(forms.Create(QString::fromLatin1(c.className), nullptr));
         auto* form = dynamic_cast<TFrmSouZhiTonJiBase*>(dialog.get());
-        ASSERT_NE(form, nullptr) << c.className;
+        ASSERT_NE(form, nullptr);
         form->ChuShiZhi();
-        EXPECT_EQ(form->windowTitle(), QString::fromUtf8(c.caption)) << c.className;
-        EXPECT_EQ(form->sName, QString::fromLatin1(c.sName)) << c.className;
-        EXPECT_EQ(form->TonJiQx, c.right) << c.className;
-        EXPECT_EQ(form->DanJuMuBanName, QString::fromLatin1(c.sName).replace(QStringLiteral("SName"), QStringLiteral("Mb")))
-            << c.className;
-        // Its print form is the report's own.
-        const std::unique_ptr<TFrmBaoBiaoDaYinBase> print(form->DanJuDaYinClass(nullptr));
-        EXPECT_TRUE(print->windowTitle().endsWith(QStringLiteral("报表打印"))) << c.className;
-        EXPECT_EQ(print->FrxRpt1.dataSetNames().contains(QStringLiteral("统计条件")), true);
+        EXPECT_EQ(form->sName, QString::fromLatin1(c.sName));
+        EXPECT_EQ(form->DanJuMuBanName, QString::fromLatin1(c.sName).replace(QStringLiteral("SName"), QStringLiteral("Mb")));
+        EXPECT_EQ(form->pnl4->text(), QString::fromUtf8(c.title));
+        EXPECT_EQ(form->pgc2->currentWidget(), c.chartFirst ? form->tsZheXianTu : form->tsBaoBiao);
+        auto* zeroRows = form->findChild<QCheckBox*>(QStringLiteral("ChkWeiLinJiLuXianShi"));
+        ASSERT_NE(zeroRows, nullptr);
+        EXPECT_EQ(zeroRows->text(), QString::fromUtf8(c.zeroRows));
     }
 }
 
