@@ -303,18 +303,10 @@ TEST_F(BaoBiaoTiaoJianTest, TheNamePickersFillTheirEdits)
     TFrmSiGeMianBan form;
     form.ChuShiZhi();
     form.show();
-    const auto pick = [](const char* id) {
-        return [id](TFrmJiBenZiLiaoGuanLiBase& list) {
-            ASSERT_TRUE(stocktest::waitUntil([&] { return list.ClientDataSetZb.recordCount() > 0; }));
-            ASSERT_TRUE(list.ClientDataSetZb.locate(QStringLiteral("ID"), FieldValue(QString::fromLatin1(id))));
-            list.DbGrdEh1->showCurrentRecord();
-            list.btn10->click();
-        };
-    };
     DialogScript script;
-    script.then<TFrmWangLaiDanWeiGuanLi>(pick("P1"));
-    script.then<TFrmYuanGonZiLiaoGuanLi>(pick("E3"));
-    script.then<TFrmSangPinZiLiaoGuanLi>(pick("G1"));
+    script.then<TFrmWangLaiDanWeiGuanLi>(chooseRecord("P1"));
+    script.then<TFrmYuanGonZiLiaoGuanLi>(chooseRecord("E3"));
+    script.then<TFrmSangPinZiLiaoGuanLi>(chooseRecord("G1"));
     script.then<TFrmWangLaiDanWeiGuanLi>([](TFrmWangLaiDanWeiGuanLi& list) { list.reject(); });
     script.failAfter(30000);
     form.pnlWangLaiDanWei->Chk->setChecked(true);

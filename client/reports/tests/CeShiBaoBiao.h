@@ -317,6 +317,17 @@ protected:
 
     int queries() const { return int(connector.calls().count(QStringLiteral("smGetSj2"))); }
 
+    // A step of a dialog script: in the basic-data list shown as a picker, chooses record `id`.
+    static auto chooseRecord(const char* id)
+    {
+        return [id](TFrmJiBenZiLiaoGuanLiBase& list) {
+            ASSERT_TRUE(stocktest::waitUntil([&] { return list.ClientDataSetZb.recordCount() > 0; }));
+            ASSERT_TRUE(list.ClientDataSetZb.locate(QStringLiteral("ID"), FieldValue(QString::fromLatin1(id))));
+            list.DbGrdEh1->showCurrentRecord();
+            list.btn10->click();
+        };
+    }
+
     // The form as a person sees it, written to the reports' folder beside the test binaries for
     // a look; true when written.
     static bool screenshot(QWidget& form, const QString& name)

@@ -458,12 +458,7 @@ TEST_F(SangPinGouXiaoTest, TheGoodsPanelFollowsItsSwitchesAndItsPickersFillIt)
 
     // The goods picker fills name and model.
     DialogScript script;
-    script.then<TFrmSangPinZiLiaoGuanLi>([](TFrmSangPinZiLiaoGuanLi& list) {
-        ASSERT_TRUE(stocktest::waitUntil([&] { return list.ClientDataSetZb.recordCount() > 0; }));
-        ASSERT_TRUE(list.ClientDataSetZb.locate(QStringLiteral("ID"), FieldValue(QStringLiteral("G2"))));
-        list.DbGrdEh1->showCurrentRecord();
-        list.btn10->click();
-    });
+    script.then<TFrmSangPinZiLiaoGuanLi>(chooseRecord("G2"));
     script.failAfter(30000);
     person::click(form.btnSangPinZiLiao);
     EXPECT_TRUE(script.finished());

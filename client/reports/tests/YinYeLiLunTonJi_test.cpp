@@ -140,17 +140,9 @@ TEST_F(YinYeLiLunTonJiTest, TheFiltersFollowTheirSwitchesAndThePickersFillTheNam
         EXPECT_TRUE(check->isEnabled());
     }
 
-    const auto pick = [](const char* id) {
-        return [id](TFrmJiBenZiLiaoGuanLiBase& list) {
-            ASSERT_TRUE(stocktest::waitUntil([&] { return list.ClientDataSetZb.recordCount() > 0; }));
-            ASSERT_TRUE(list.ClientDataSetZb.locate(QStringLiteral("ID"), FieldValue(QString::fromLatin1(id))));
-            list.DbGrdEh1->showCurrentRecord();
-            list.btn10->click();
-        };
-    };
     DialogScript script;
-    script.then<TFrmWangLaiDanWeiGuanLi>(pick("P3"));
-    script.then<TFrmYuanGonZiLiaoGuanLi>(pick("E3"));
+    script.then<TFrmWangLaiDanWeiGuanLi>(chooseRecord("P3"));
+    script.then<TFrmYuanGonZiLiaoGuanLi>(chooseRecord("E3"));
     script.then<TFrmWangLaiDanWeiGuanLi>([](TFrmWangLaiDanWeiGuanLi& list) { list.reject(); });
     script.failAfter(30000);
     press(form.btnDanWeiMin);
