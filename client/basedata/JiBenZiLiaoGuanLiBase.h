@@ -190,11 +190,6 @@ private:
     void OnRecordModified(const TCommandInfo& Cmd);
     void OnRecordDeleted(const TCommandInfo& Cmd);
     void OnSettingsChanged();
-    // The first packet of a notice in ClientDataSetTemp; false (logged) when it cannot be read.
-    bool loadNoticePacket(const TCommandInfo& Cmd);
-    // Copies the fields of ClientDataSetTemp's current row into the pending row of
-    // ClientDataSetZb, by name; fields that do not copy are skipped.
-    void copyPacketRow();
     bool isOwnNotice(const TCommandInfo& Cmd) const { return Cmd.CtrlFormHandle == Handle(); }
 
     QString m_firstPresetCaption;   // default of Cbb1Text

@@ -6,6 +6,7 @@
 
 #include "client/basedata/CategoryAdd.h"
 #include "client/basedata/JiBenZiLiaoGuanLiSql.h"
+#include "client/basedata/PagedList.h"
 #include "client/basedata/TreeSortHelpers.h"
 #include "client/core/ClientGlobals.h"
 #include "client/core/Dm1.h"
@@ -195,21 +196,9 @@ void TFrmJiBenZiLiaoGuanLiBase::ExecuteCmd(TCommandInfo Cmd)
     }
 }
 
-bool TFrmJiBenZiLiaoGuanLiBase::loadNoticePacket(const TCommandInfo& Cmd)
-{
-    QString error = QStringLiteral("the notice carries no data packet");
-    if (Cmd.NeiRon.isArray() && Cmd.NeiRon.size() > 0 && Cmd.NeiRon.at(0).type() == Variant::Type::String
-        && ds::loadXmlPacket(ClientDataSetTemp, Cmd.NeiRon.at(0).toString(), &error)) {
-        ClientDataSetTemp.first();
-        return true;
-    }
-    WriteErrorLog(error, AppInfo.LogFile, NoticePacketFailedCode);
-    return false;
-}
-
 void TFrmJiBenZiLiaoGuanLiBase::OnCategoryAdded(const TCommandInfo& Cmd)
 {
-    if (!Cmd.NeiRon.isArray() || !loadNoticePacket(Cmd) || ClientDataSetTemp.isEmpty())
+    if (!Cmd.NeiRon.isArray() || !LoadNoticeRow(Cmd, ClientDataSetTemp, NoticePacketFailedCode) || ClientDataSetTemp.isEmpty())
         return;
     try {
         const QString parentKey = textOf(Cmd.Par1);
@@ -230,7 +219,7 @@ void TFrmJiBenZiLiaoGuanLiBase::OnCategoryAdded(const TCommandInfo& Cmd)
 
 void TFrmJiBenZiLiaoGuanLiBase::OnCategoryRenamed(const TCommandInfo& Cmd)
 {
-    if (!Cmd.NeiRon.isArray() || !loadNoticePacket(Cmd) || ClientDataSetTemp.isEmpty())
+    if (!Cmd.NeiRon.isArray() || !LoadNoticeRow(Cmd, ClientDataSetTemp, NoticePacketFailedCode) || ClientDataSetTemp.isEmpty())
         return;
     try {
         const QString key = textOf(Cmd.Par1);
@@ -268,36 +257,15 @@ void TFrmJiBenZiLiaoGuanLiBase::OnCategoryDeleted(const TCommandInfo& Cmd)
         tv1Change();
 }
 
-void TFrmJiBenZiLiaoGuanLiBase::copyPacketRow()
-{
-    for (int i = 0; i < ClientDataSetZb.fieldCount(); ++i) {
-        const int from = ClientDataSetTemp.fieldIndex(ClientDataSetZb.field(i).name);
-        if (from < 0)
-            continue;
-        try {
-            ClientDataSetZb.setValue(i, ClientDataSetTemp.value(from));
-        } catch (const std::exception&) {
-            // a value that does not fit the page's field stays empty
-        }
-    }
-}
-
 void TFrmJiBenZiLiaoGuanLiBase::OnRecordAdded(const TCommandInfo& Cmd)
 {
     if (ShowsFindResults() || ClientDataSetZb.fieldCount() == 0)
         return;
-    if (!loadNoticePacket(Cmd) || ClientDataSetTemp.isEmpty())
+    if (!LoadNoticeRow(Cmd, ClientDataSetTemp, NoticePacketFailedCode) || ClientDataSetTemp.isEmpty())
         return;
     const QString remembered = currentId();
-    try {
-        ClientDataSetZb.append();
-        copyPacketRow();
-        ClientDataSetZb.post();
-    } catch (const std::exception& e) {
-        ClientDataSetZb.cancel();
-        WriteErrorLog(QString::fromUtf8(e.what()), AppInfo.LogFile, NoticePacketFailedCode);
+    if (!WriteNoticeRow(ClientDataSetZb, ClientDataSetTemp, TNoticeRowWrite::Append, NoticePacketFailedCode))
         return;
-    }
     // The sender follows its new record; everybody else keeps the row they were on.
     if (!isOwnNotice(Cmd) && !remembered.isEmpty())
         ClientDataSetZb.locate(IdField, remembered, ds::LocateOption::CaseInsensitive);
@@ -309,20 +277,13 @@ void TFrmJiBenZiLiaoGuanLiBase::OnRecordModified(const TCommandInfo& Cmd)
 {
     if (!hasRows())
         return;
-    if (!loadNoticePacket(Cmd) || ClientDataSetTemp.isEmpty() || ClientDataSetTemp.fieldIndex(IdField) < 0)
+    if (!LoadNoticeRow(Cmd, ClientDataSetTemp, NoticePacketFailedCode) || ClientDataSetTemp.isEmpty() || ClientDataSetTemp.fieldIndex(IdField) < 0)
         return;
     const QString remembered = currentId();
     const QString changed = ClientDataSetTemp.fieldByName(IdField).asString();
     if (!ClientDataSetZb.locate(IdField, changed, ds::LocateOption::CaseInsensitive))
         return;  // not on this page
-    try {
-        ClientDataSetZb.edit();
-        copyPacketRow();
-        ClientDataSetZb.post();
-    } catch (const std::exception& e) {
-        ClientDataSetZb.cancel();
-        WriteErrorLog(QString::fromUtf8(e.what()), AppInfo.LogFile, NoticePacketFailedCode);
-    }
+    WriteNoticeRow(ClientDataSetZb, ClientDataSetTemp, TNoticeRowWrite::Replace, NoticePacketFailedCode);
     if (!isOwnNotice(Cmd))
         ClientDataSetZb.locate(IdField, remembered, ds::LocateOption::CaseInsensitive);
     DbGrdEh1->showCurrentRecord();

@@ -4,7 +4,10 @@
 #include "client/basedata/JiBenZiLiaoGuanLiSql.h"
 #include "client/basedata/PaiXuSeZhi.h"
 #include "client/basedata/TreeSortHelpers.h"
+#include "client/core/ClientGlobals.h"
 #include "common/DlgBox.h"
+#include "common/ErrorLog.h"
+#include "platform/dataset/XmlPacket.h"
 #include "platform/grid/DataGrid.h"
 
 #include <QComboBox>
@@ -153,4 +156,42 @@ bool RunColumnDialog(QWidget* owner, TCols_qv& cols, grid::DataGrid* grid)
     cols.FillDbgrdCol(grid);
     MarkSortTitles(grid, cols);
     return true;
+}
+
+bool LoadNoticeRow(const TCommandInfo& Cmd, ds::DataSet& into, qint64 code)
+{
+    QString error = QStringLiteral("the notice carries no data packet");
+    if (Cmd.NeiRon.isArray() && Cmd.NeiRon.size() > 0 && Cmd.NeiRon.at(0).type() == Variant::Type::String
+        && ds::loadXmlPacket(into, Cmd.NeiRon.at(0).toString(), &error)) {
+        into.first();
+        return true;
+    }
+    WriteErrorLog(error, AppInfo.LogFile, code);
+    return false;
+}
+
+bool WriteNoticeRow(ds::DataSet& page, const ds::DataSet& from, TNoticeRowWrite how, qint64 code)
+{
+    try {
+        if (how == TNoticeRowWrite::Append)
+            page.append();
+        else
+            page.edit();
+        for (int i = 0; i < page.fieldCount(); ++i) {
+            const int source = from.fieldIndex(page.field(i).name);
+            if (source < 0)
+                continue;
+            try {
+                page.setValue(i, from.value(source));
+            } catch (const std::exception&) {
+                // a value that does not fit the page's field stays empty
+            }
+        }
+        page.post();
+        return true;
+    } catch (const std::exception& e) {
+        page.cancel();
+        WriteErrorLog(QString::fromUtf8(e.what()), AppInfo.LogFile, code);
+        return false;
+    }
 }

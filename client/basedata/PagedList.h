@@ -4,6 +4,7 @@
 // Each list keeps its own state and statements; these routines are the steps that are alike.
 
 #include "common/ColsQv.h"
+#include "common/QvClasses.h"
 
 #include <QString>
 
@@ -16,6 +17,9 @@ class QTextEdit;
 class QWidget;
 namespace grid {
 class DataGrid;
+}
+namespace ds {
+class DataSet;
 }
 
 // The paging buttons: 上一页, 下一页, 到首页, 到尾页 and 到指定页.
@@ -55,3 +59,14 @@ bool RunSortDialog(QWidget* owner, TCols_qv& cols);
 // "设置": the grid's order and widths into `cols`, then the column dialog in show mode; when
 // it saved, the grid is rebuilt from `cols` and its titles re-marked. True when it saved.
 bool RunColumnDialog(QWidget* owner, TCols_qv& cols, grid::DataGrid* grid);
+
+// A record written elsewhere reaches the open lists as a notice whose first packet holds its
+// row: that packet into `into`, on its first row. False, logged under `code`, when the notice
+// carries none or it cannot be read.
+bool LoadNoticeRow(const TCommandInfo& Cmd, ds::DataSet& into, qint64 code);
+
+// The notice's row `from` written into `page`, field by field by name: appended as a new row, or
+// over the current row. A value that does not fit its field stays empty. False, with the row
+// left as it was and logged under `code`, when the page refuses it.
+enum class TNoticeRowWrite { Append, Replace };
+bool WriteNoticeRow(ds::DataSet& page, const ds::DataSet& from, TNoticeRowWrite how, qint64 code);

@@ -212,10 +212,6 @@ private:
     void OnRecordDeleted(const TCommandInfo& Cmd);
     void OnListRefill();
     void OnSettingsChanged();
-    // The first packet of the notice in ClientDataSetTemp; false (logged) when it cannot be read.
-    bool loadNoticePacket(const TCommandInfo& Cmd);
-    // Copies the fields of ClientDataSetTemp's current row into the pending row, by name.
-    void copyPacketRow();
     bool isOwnNotice(const TCommandInfo& Cmd) const { return Cmd.CtrlFormHandle == Handle(); }
     void returnTo(const QString& lsh);
 

@@ -206,27 +206,6 @@ void TFrmDanJuGuanLiBase::ExecuteCmd(TCommandInfo Cmd)
     }
 }
 
-bool TFrmDanJuGuanLiBase::loadNoticePacket(const TCommandInfo& Cmd)
-{
-    QString error = QStringLiteral("the notice carries no data packet");
-    if (Cmd.NeiRon.isArray() && Cmd.NeiRon.size() > 0 && Cmd.NeiRon.at(0).type() == Variant::Type::String
-        && ds::loadXmlPacket(ClientDataSetTemp, Cmd.NeiRon.at(0).toString(), &error)) {
-        ClientDataSetTemp.first();
-        return true;
-    }
-    WriteErrorLog(error, AppInfo.LogFile, NoticePacketFailedCode);
-    return false;
-}
-
-void TFrmDanJuGuanLiBase::copyPacketRow()
-{
-    for (int i = 0; i < ClientDataSetZb.fieldCount(); ++i) {
-        const int from = ClientDataSetTemp.fieldIndex(ClientDataSetZb.field(i).name);
-        if (from >= 0)
-            ClientDataSetZb.setValue(i, ClientDataSetTemp.value(from));
-    }
-}
-
 void TFrmDanJuGuanLiBase::returnTo(const QString& lsh)
 {
     if (!lsh.isEmpty())
@@ -238,18 +217,11 @@ void TFrmDanJuGuanLiBase::OnRecordAdded(const TCommandInfo& Cmd)
     // A search result shows what was asked for; the list has not been loaded yet.
     if (ShowsFindResults() || ClientDataSetZb.fieldCount() == 0)
         return;
-    if (!loadNoticePacket(Cmd) || ClientDataSetTemp.isEmpty())
+    if (!LoadNoticeRow(Cmd, ClientDataSetTemp, NoticePacketFailedCode) || ClientDataSetTemp.isEmpty())
         return;
     const QString remembered = currentLsh();
-    try {
-        ClientDataSetZb.append();
-        copyPacketRow();
-        ClientDataSetZb.post();
-    } catch (const std::exception& e) {
-        ClientDataSetZb.cancel();
-        WriteErrorLog(QString::fromUtf8(e.what()), AppInfo.LogFile, RowAddFailedCode);
+    if (!WriteNoticeRow(ClientDataSetZb, ClientDataSetTemp, TNoticeRowWrite::Append, RowAddFailedCode))
         return;
-    }
     ++fRecordCount;
     // A document added through this list's entry form stays current; any other addition
     // leaves the cursor where it was.
@@ -263,19 +235,12 @@ void TFrmDanJuGuanLiBase::OnRecordModified(const TCommandInfo& Cmd)
 {
     if (!hasRows())
         return;
-    if (!loadNoticePacket(Cmd) || ClientDataSetTemp.isEmpty() || ClientDataSetTemp.fieldIndex(LshField) < 0)
+    if (!LoadNoticeRow(Cmd, ClientDataSetTemp, NoticePacketFailedCode) || ClientDataSetTemp.isEmpty() || ClientDataSetTemp.fieldIndex(LshField) < 0)
         return;
     const QString remembered = currentLsh();
     if (!ClientDataSetZb.locate(LshField, ClientDataSetTemp.value(LshField)))
         return;  // not among the loaded rows
-    try {
-        ClientDataSetZb.edit();
-        copyPacketRow();
-        ClientDataSetZb.post();
-    } catch (const std::exception& e) {
-        ClientDataSetZb.cancel();
-        WriteErrorLog(QString::fromUtf8(e.what()), AppInfo.LogFile, RowChangeFailedCode);
-    }
+    WriteNoticeRow(ClientDataSetZb, ClientDataSetTemp, TNoticeRowWrite::Replace, RowChangeFailedCode);
     if (!isOwnNotice(Cmd))
         returnTo(remembered);
     DbGrdEhZb->showCurrentRecord();
