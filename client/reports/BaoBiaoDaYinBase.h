@@ -4,10 +4,10 @@
 // the report's column preset, never-shown columns only by their field names) and the one-row
 // condition record as "统计条件" (its fields also known by their aliases: 起日, 止日 …).
 //
-// The creator (DaYinBaoBiao in TonJiBase.h, for both statistics bases) makes the print form of
-// the report's class with CreateDaYinForm, sets MuBanLeiXin, MuBanMin and MuBanFile, loads Cds1
-// and CdsTonJiTiaoJian from its own data, calls SetOtherCds, then previews it modally or prints
-// it directly (ZhiJieDaYin), and frees it.
+// The creator (DaYinBaoBiao in TonJiKuangJia.h, for both statistics bases) makes the print
+// form of the report's class with CreateDaYinForm, sets MuBanLeiXin, MuBanMin and MuBanFile,
+// loads Cds1 and CdsTonJiTiaoJian from its own data, calls SetOtherCds, then previews it
+// modally or prints it directly (ZhiJieDaYin), and frees it.
 //
 // A concrete print form only sets, in FuChuZhi, the column preset of its report (ZbzdSetPro)
 // and the fields of its condition record (TiaoJianZiDuan):
@@ -23,7 +23,7 @@
 #include "client/core/DefaultColInfos.h"
 #include "client/documents/DaYinBase.h"
 #include "client/reports/BaoBiaoTiaoJian.h"
-#include "client/reports/TonJiBase.h"
+#include "client/reports/TonJiKuangJia.h"
 #include "common/ColsQv.h"
 #include "platform/dataset/DataSet.h"
 

@@ -1,7 +1,6 @@
 #include "client/reports/SouZhiTonJiBase.h"
 
 #include "client/basedata/PaiXuSeZhi.h"
-#include "client/basedata/PanelSplitter.h"
 #include "client/basedata/TreeSortHelpers.h"
 #include "client/core/ClientGlobals.h"
 #include "client/core/Dm1.h"
@@ -18,7 +17,6 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
@@ -26,7 +24,6 @@
 #include <QRadioButton>
 #include <QResizeEvent>
 #include <QScopeGuard>
-#include <QScrollArea>
 #include <QStyle>
 #include <QTabWidget>
 #include <QToolButton>
@@ -209,43 +206,25 @@ TFrmSouZhiTonJiBase::~TFrmSouZhiTonJiBase() = default;
 
 void TFrmSouZhiTonJiBase::buildUi()
 {
-    auto* root = new QVBoxLayout(this);
-    root->setContentsMargins(0, 0, 0, 0);
-    root->setSpacing(0);
+    const TTonJiKuangJia frame = BuildTonJiKuangJia(this, Pgc1Width, QStringLiteral("scrlbx1"));
+    tlb1 = frame.tlb1;
+    pgc1 = frame.pgc1;
+    ts1 = frame.ts1;
+    scrlbx1 = frame.scroll;
+    spl4 = frame.spl4;
+    btn12 = frame.btn12;
+    pgc2 = frame.pgc2;
+    pnl4 = frame.pnl4;
 
-    tlb1 = named(new QFrame(this), QStringLiteral("tlb1"));
-    tlb1->setFrameShape(QFrame::StyledPanel);
-    auto* bar = new QHBoxLayout(tlb1);
-    bar->setContentsMargins(4, 2, 4, 2);
-    bar->setSpacing(2);
     btn3 = NewToolButton(tlb1, QStringLiteral("btn3"), QStringLiteral("打印报表"),
                          style()->standardIcon(QStyle::SP_FileDialogContentsView));
     btn4 = NewToolButton(tlb1, QStringLiteral("btn4"), QStringLiteral("保存Excel"),
                          style()->standardIcon(QStyle::SP_DialogSaveButton));
-    bar->addWidget(btn3);
-    bar->addWidget(btn4);
-    bar->addStretch(1);
-    root->addWidget(tlb1);
-
-    auto* body = new QHBoxLayout;
-    body->setContentsMargins(0, 0, 0, 0);
-    body->setSpacing(0);
-    body->addWidget(buildConditionPage());
-    spl4 = named(new TPanelSplitter(pgc1, Pgc1Width, Pgc1Width, this), QStringLiteral("spl4"));
-    spl4->setCursor(Qt::ArrowCursor);
-    btn12 = named(new QPushButton(QStringLiteral("<")), QStringLiteral("btn12"));
-    spl4->SetButton(btn12);
-    body->addWidget(spl4);
-    body->addWidget(buildResultPages(), 1);
-    root->addLayout(body, 1);
-
-    // The title sits in the tool bar's band, centred over the result pages.
-    pnl4 = named(new QLabel(this), QStringLiteral("pnl4"));
-    QFont font = pnl4->font();
-    font.setBold(true);
-    font.setPixelSize(16);
-    pnl4->setFont(font);
-    pnl4->setAlignment(Qt::AlignCenter);
+    frame.bar->addWidget(btn3);
+    frame.bar->addWidget(btn4);
+    frame.bar->addStretch(1);
+    buildConditionPage(frame.pageWidget, frame.page);
+    buildResultPages();
 
     connect(btn5, &QPushButton::clicked, this, &TFrmSouZhiTonJiBase::btn5Click);
     connect(btn3, &QToolButton::clicked, this, &TFrmSouZhiTonJiBase::btn3Click);
@@ -257,23 +236,8 @@ void TFrmSouZhiTonJiBase::buildUi()
     connect(Cbb3, &QComboBox::currentIndexChanged, this, &TFrmSouZhiTonJiBase::Cbb3Change);
 }
 
-QWidget* TFrmSouZhiTonJiBase::buildConditionPage()
+void TFrmSouZhiTonJiBase::buildConditionPage(QWidget* page, QVBoxLayout* pageLayout)
 {
-    pgc1 = named(new QTabWidget(this), QStringLiteral("pgc1"));
-    pgc1->setFixedWidth(Pgc1Width);
-    ts1 = named(new QWidget, QStringLiteral("ts1"));
-    pgc1->addTab(ts1, QStringLiteral("查询条件"));
-    auto* ts1Layout = new QVBoxLayout(ts1);
-    ts1Layout->setContentsMargins(0, 0, 0, 0);
-    scrlbx1 = named(new QScrollArea(ts1), QStringLiteral("scrlbx1"));
-    scrlbx1->setWidgetResizable(true);
-    scrlbx1->setFrameShape(QFrame::NoFrame);
-    scrlbx1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    auto* page = new QWidget;
-    auto* pageLayout = new QVBoxLayout(page);
-    pageLayout->setContentsMargins(2, 2, 2, 2);
-    pageLayout->setSpacing(4);
-
     pnl1 = named(new QFrame(page), QStringLiteral("pnl1"));
     pnl1->setFrameShape(QFrame::StyledPanel);
     auto* pnl1Layout = new QVBoxLayout(pnl1);
@@ -327,15 +291,10 @@ QWidget* TFrmSouZhiTonJiBase::buildConditionPage()
     lbl3 = named(new QLabel(QStringLiteral("注： \n1、未审核的单据不列入统计。"), page), QStringLiteral("lbl3"));
     lbl3->setStyleSheet(QStringLiteral("color: red;"));
     pageLayout->addWidget(lbl3, 0, Qt::AlignLeft | Qt::AlignBottom);
-    scrlbx1->setWidget(page);
-    ts1Layout->addWidget(scrlbx1);
-    return pgc1;
 }
 
-QWidget* TFrmSouZhiTonJiBase::buildResultPages()
+void TFrmSouZhiTonJiBase::buildResultPages()
 {
-    pgc2 = named(new QTabWidget(this), QStringLiteral("pgc2"));
-
     tsZheXianTu = named(new QWidget, QStringLiteral("tsZheXianTu"));
     auto* chartLayout = new QGridLayout(tsZheXianTu);
     chartLayout->setContentsMargins(0, 0, 0, 0);
@@ -359,7 +318,6 @@ QWidget* TFrmSouZhiTonJiBase::buildResultPages()
     btnSort = named(new QPushButton(QStringLiteral("单列排序"), pgc2), QStringLiteral("btnSort"));
     btnSort->setToolTip(QStringLiteral("排序方式设置"));
     pgc2->setCornerWidget(btnSort, Qt::TopRightCorner);
-    return pgc2;
 }
 
 void TFrmSouZhiTonJiBase::placeTitle()

@@ -238,8 +238,8 @@ protected:
 
 private:
     void buildUi();
-    QWidget* buildConditionPage();
-    QWidget* buildResultPages();
+    void buildConditionPage(QWidget* page, QVBoxLayout* pageLayout);
+    void buildResultPages();
     void placeTitle();
     void captionSortButton();
 

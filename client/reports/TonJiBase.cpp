@@ -2,12 +2,9 @@
 
 #include "client/basedata/ColInfoSet.h"
 #include "client/basedata/PaiXuSeZhi.h"
-#include "client/basedata/PanelSplitter.h"
 #include "client/basedata/TreeSortHelpers.h"
 #include "client/core/ClientGlobals.h"
 #include "client/core/Dm1.h"
-#include "client/documents/DanJuMuBanXuanZe.h"
-#include "client/reports/BaoBiaoDaYinBase.h"
 #include "common/DlgBox.h"
 #include "common/ErrorLog.h"
 #include "common/FormSweeps.h"
@@ -16,15 +13,11 @@
 #include "platform/dataset/XmlPacket.h"
 #include "platform/grid/DataGrid.h"
 
-#include <QDir>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScopeGuard>
-#include <QScrollArea>
 #include <QStyle>
 #include <QTabWidget>
 #include <QTableView>
@@ -38,13 +31,8 @@ namespace {
 
 constexpr qint64 BuildFailedCode = 201201101530;
 constexpr qint64 ResultUnreadableCode = 201201101532;
-constexpr qint64 ExportFailedCode = 201201101535;
-constexpr qint64 PrintDataFailedCode = 201201101538;
 constexpr qint64 LayoutWriteFailedCode = 201201101540;
-constexpr qint64 NoPrintFormCode = 201201101542;
 constexpr qint64 ViewFailedCode = 201201101545;
-
-constexpr int ToolButtonHeight = 51;
 
 const QString NoRecords = QStringLiteral("当前没有可供操作的记录！");
 const QString ShowModalKey = QStringLiteral("IsShowModal");
@@ -82,64 +70,35 @@ TFrmTonJiBase::~TFrmTonJiBase() = default;
 
 void TFrmTonJiBase::buildUi()
 {
-    auto* root = new QVBoxLayout(this);
-    root->setContentsMargins(0, 0, 0, 0);
-    root->setSpacing(0);
+    const TTonJiKuangJia frame = BuildTonJiKuangJia(this, Pgc1Width, QStringLiteral("scrlbxscrbxscrlbx1"));
+    tlb1 = frame.tlb1;
+    pgc1 = frame.pgc1;
+    ts1 = frame.ts1;
+    scrlbxscrbxscrlbx1 = frame.scroll;
+    spl4 = frame.spl4;
+    btn12 = frame.btn12;
+    pgc2 = frame.pgc2;
+    pnl4 = frame.pnl4;
 
-    tlb1 = named(new QFrame(this), QStringLiteral("tlb1"));
-    tlb1->setFrameShape(QFrame::StyledPanel);
-    auto* bar = new QHBoxLayout(tlb1);
-    bar->setContentsMargins(4, 2, 4, 2);
-    bar->setSpacing(2);
-    bar->addStretch(1);
+    frame.bar->addStretch(1);
     btn4 = AddToolButton(QStringLiteral("btn4"), QStringLiteral("保存Excel"));
     btn4->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
     btn3 = AddToolButton(QStringLiteral("btn3"), QStringLiteral("打印报表"));
     btn3->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
     btn1 = named(new QPushButton(QStringLiteral("排序设置"), tlb1), QStringLiteral("btn1"));
     btn1->hide();
-    bar->addWidget(btn1);
-    root->addWidget(tlb1);
+    frame.bar->addWidget(btn1);
 
-    auto* body = new QHBoxLayout;
-    body->setContentsMargins(0, 0, 0, 0);
-    body->setSpacing(0);
-
-    pgc1 = named(new QTabWidget(this), QStringLiteral("pgc1"));
-    pgc1->setFixedWidth(Pgc1Width);
-    ts1 = named(new QWidget, QStringLiteral("ts1"));
-    pgc1->addTab(ts1, QStringLiteral("查询条件"));
-    auto* ts1Layout = new QVBoxLayout(ts1);
-    ts1Layout->setContentsMargins(0, 0, 0, 0);
-    scrlbxscrbxscrlbx1 = named(new QScrollArea(ts1), QStringLiteral("scrlbxscrbxscrlbx1"));
-    scrlbxscrbxscrlbx1->setWidgetResizable(true);
-    scrlbxscrbxscrlbx1->setFrameShape(QFrame::NoFrame);
-    scrlbxscrbxscrlbx1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    auto* page = new QWidget;
-    auto* pageLayout = new QVBoxLayout(page);
-    pageLayout->setContentsMargins(2, 2, 2, 2);
-    pageLayout->setSpacing(4);
     m_tiaoJianLayout = new QVBoxLayout;
     m_tiaoJianLayout->setSpacing(4);
-    pageLayout->addLayout(m_tiaoJianLayout);
-    btn5 = named(new QPushButton(QStringLiteral("生成报表"), page), QStringLiteral("btn5"));
-    pageLayout->addWidget(btn5, 0, Qt::AlignRight);
-    pageLayout->addStretch(1);
-    lbl3 = named(new QLabel(QStringLiteral("未审核的单据不列入统计"), page), QStringLiteral("lbl3"));
+    frame.page->addLayout(m_tiaoJianLayout);
+    btn5 = named(new QPushButton(QStringLiteral("生成报表"), frame.pageWidget), QStringLiteral("btn5"));
+    frame.page->addWidget(btn5, 0, Qt::AlignRight);
+    frame.page->addStretch(1);
+    lbl3 = named(new QLabel(QStringLiteral("未审核的单据不列入统计"), frame.pageWidget), QStringLiteral("lbl3"));
     lbl3->setStyleSheet(QStringLiteral("color: red;"));
-    pageLayout->addWidget(lbl3, 0, Qt::AlignLeft | Qt::AlignBottom);
-    scrlbxscrbxscrlbx1->setWidget(page);
-    ts1Layout->addWidget(scrlbxscrbxscrlbx1);
-    body->addWidget(pgc1);
+    frame.page->addWidget(lbl3, 0, Qt::AlignLeft | Qt::AlignBottom);
 
-    // The condition page has a fixed width: the splitter only carries the button that hides it.
-    spl4 = named(new TPanelSplitter(pgc1, Pgc1Width, Pgc1Width, this), QStringLiteral("spl4"));
-    spl4->setCursor(Qt::ArrowCursor);
-    btn12 = named(new QPushButton(QStringLiteral("<")), QStringLiteral("btn12"));
-    spl4->SetButton(btn12);
-    body->addWidget(spl4);
-
-    pgc2 = named(new QTabWidget(this), QStringLiteral("pgc2"));
     ts3 = named(new QWidget, QStringLiteral("ts3"));
     pgc2->addTab(ts3, QStringLiteral("报表"));
     auto* ts3Layout = new QVBoxLayout(ts3);
@@ -149,13 +108,6 @@ void TFrmTonJiBase::buildUi()
     DbGrdEh1->setRowSelect(true);
     DbGrdEh1->setDataSet(&ClientDataSetZb);
     ts3Layout->addWidget(DbGrdEh1);
-    body->addWidget(pgc2, 1);
-    root->addLayout(body, 1);
-
-    // The title sits in the tool bar's band, centred over the result page.
-    pnl4 = named(new QLabel(this), QStringLiteral("pnl4"));
-    boldPixels(pnl4, 16);
-    pnl4->setAlignment(Qt::AlignCenter);
 
     Panel1 = named(new QLabel(QStringLiteral("正在取得数据。。。。。。"), this), QStringLiteral("Panel1"));
     boldPixels(Panel1, 20);
@@ -169,43 +121,6 @@ void TFrmTonJiBase::buildUi()
     connect(btn4, &QToolButton::clicked, this, &TFrmTonJiBase::btn4Click);
     connect(btn1, &QPushButton::clicked, this, &TFrmTonJiBase::btn1Click);
     connect(btn12, &QPushButton::clicked, this, &TFrmTonJiBase::btn12Click);
-}
-
-QToolButton* NewToolButton(QWidget* bar, const QString& name, const QString& caption, const QIcon& glyph)
-{
-    auto* button = named(new QToolButton(bar), name);
-    button->setText(caption);
-    button->setIcon(glyph);
-    button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    button->setAutoRaise(true);
-    button->setFixedHeight(ToolButtonHeight);
-    button->setMinimumWidth(64);
-    return button;
-}
-
-void PlaceTitle(QLabel* pnl4, const QWidget* pgc2, const QWidget* tlb1)
-{
-    pnl4->adjustSize();
-    const QRect result = pgc2->geometry();
-    const int width = std::min(pnl4->sizeHint().width() + 24, std::max(0, result.width()));
-    pnl4->setGeometry(result.left() + (result.width() - width) / 2, tlb1->y(), width, tlb1->height());
-    pnl4->raise();
-}
-
-void ToggleConditionPages(QWidget* pgc1, QPushButton* btn12)
-{
-    pgc1->setVisible(pgc1->isHidden());
-    btn12->setText(pgc1->isHidden() ? QStringLiteral(">") : QStringLiteral("<"));
-}
-
-void SaveLayout(TCols_qv& cols, const grid::DataGrid* grid, const QString& file)
-{
-    cols.SetColSortandWidthFromDbGrd(grid);
-    try {
-        cols.SaveToFile(file);
-    } catch (const std::exception& e) {
-        WriteErrorLog(QString::fromUtf8(e.what()), AppInfo.LogFile, LayoutWriteFailedCode);
-    }
 }
 
 QToolButton* TFrmTonJiBase::AddToolButton(const QString& name, const QString& caption)
@@ -580,75 +495,7 @@ void TFrmTonJiBase::btn3Click()
     DaYinBaoBiao(this, DanJuMuBanName, BaoBiaoDaYinClass, ClientDataSetZb, CdsTonJiTiaoJian, HasRows());
 }
 
-void DaYinBaoBiao(QWidget* owner, const QString& DanJuMuBanName, TFrmBaoBiaoDaYinBaseClass daYinClass,
-                  const ds::DataSet& rows, const ds::DataSet& tiaoJian, bool hasRows,
-                  const std::function<void(TFrmBaoBiaoDaYinBase&)>& prepare)
-{
-    if (!hasRows) {
-        ShowInfoBox(NoRecords);
-        return;
-    }
-    TMuBanXuanZeJieGuo answer = MbXzQx;
-    QString MuBanMin, MuBanFile;
-    {
-        TfrmDanJuMuBanXuanZe chooser(owner);
-        chooser.MuBanLeiXin = DanJuMuBanName;
-        chooser.exec();
-        answer = chooser.XuanZeJieGuo;
-        MuBanMin = chooser.MuBanMin;
-        MuBanFile = chooser.MubanFileName;
-    }
-    if (answer == MbXzQx)
-        return;
-    if (!daYinClass) {
-        WriteErrorLog(QStringLiteral("报表打印：没有打印窗口类"), AppInfo.LogFile, NoPrintFormCode);
-        return;
-    }
-    const std::unique_ptr<TFrmBaoBiaoDaYinBase> form(daYinClass(owner));
-    form->MuBanLeiXin = DanJuMuBanName;
-    form->MuBanMin = MuBanMin;
-    form->MuBanFile = MuBanFile;
-    QString error;
-    if (!form->LoadData(ds::writeXmlPacket(rows), ds::writeXmlPacket(tiaoJian), &error)) {
-        ShowErrorBox(QStringLiteral("数据转换失败！"), error, AppInfo.LogFile, PrintDataFailedCode);
-        return;
-    }
-    if (prepare)
-        prepare(*form);
-    form->SetOtherCds();
-    if (answer == MbXzYl)
-        form->exec();
-    else
-        form->ZhiJieDaYin();
-}
-
 void TFrmTonJiBase::btn4Click()
 {
     BaoCunExcel(this, DbGrdEh1, HasRows());
-}
-
-void BaoCunExcel(QWidget* owner, const grid::DataGrid* grid, bool hasRows)
-{
-    const auto restoreDir = qScopeGuard([] { QDir::setCurrent(AppInfo.SetPath); });
-    if (!hasRows) {
-        ShowInfoBox(NoRecords);
-        return;
-    }
-    QFileDialog DlgSave1(owner);
-    DlgSave1.setObjectName(QStringLiteral("DlgSave1"));
-    DlgSave1.setAcceptMode(QFileDialog::AcceptSave);
-    DlgSave1.setNameFilter(QStringLiteral("Excel文件(*.xls)"));
-    DlgSave1.setOption(QFileDialog::DontConfirmOverwrite);
-    DlgSave1.setOption(QFileDialog::DontUseNativeDialog);
-    if (DlgSave1.exec() != QDialog::Accepted || DlgSave1.selectedFiles().isEmpty())
-        return;
-    const QFileInfo chosen(DlgSave1.selectedFiles().constFirst());
-    const QString path = chosen.path() + QLatin1Char('/') + chosen.completeBaseName() + QStringLiteral(".xls");
-    if (QFileInfo::exists(path) && AskYesNo(QStringLiteral("目标文件已存在，确认覆盖目标文件吗？")) == IDNO)
-        return;
-    try {
-        grid->exportToXls(path);
-    } catch (const std::exception& e) {
-        ShowErrorBox(QStringLiteral("导出Excel文件失败！"), QString::fromUtf8(e.what()), AppInfo.LogFile, ExportFailedCode);
-    }
 }

@@ -26,6 +26,7 @@
 #include "client/core/DefaultColInfos.h"
 #include "client/documents/DanJuXinXiBase.h"
 #include "client/reports/BaoBiaoTiaoJian.h"
+#include "client/reports/TonJiKuangJia.h"
 #include "common/ColsQv.h"
 #include "platform/base/Variant.h"
 #include "platform/dataset/DataSet.h"
@@ -34,9 +35,7 @@
 #include <QStringList>
 
 #include <cstdint>
-#include <functional>
 
-class QIcon;
 class QLabel;
 class QScrollArea;
 class QTabWidget;
@@ -48,35 +47,6 @@ class TPanelSplitter;
 namespace grid {
 class DataGrid;
 }
-
-// The class of a report's print form: makes a new one owned by `owner`.
-using TFrmBaoBiaoDaYinBaseClass = TFrmBaoBiaoDaYinBase* (*)(QWidget* owner);
-
-// ---- what the statistics forms share (this base and the charted one) ----
-
-// "保存Excel": without rows "当前没有可供操作的记录！"; otherwise the save dialog DlgSave1, the
-// chosen name with the extension ".xls", the question before an existing file is replaced, then
-// every row of the grid as an Excel sheet. The current directory is the settings folder again
-// afterwards, on every path.
-void BaoCunExcel(QWidget* owner, const grid::DataGrid* grid, bool hasRows);
-
-// "打印报表": without rows "当前没有可供操作的记录！"; otherwise the template dialog for the
-// template kind `DanJuMuBanName`, and unless it was cancelled the print form of `daYinClass` with
-// the template chosen, `rows` as "主表" and `tiaoJian` as "统计条件"; `prepare` (may be empty) runs
-// on it before its SetOtherCds; then the preview or the print at once, as the dialog answered.
-void DaYinBaoBiao(QWidget* owner, const QString& DanJuMuBanName, TFrmBaoBiaoDaYinBaseClass daYinClass,
-                  const ds::DataSet& rows, const ds::DataSet& tiaoJian, bool hasRows,
-                  const std::function<void(TFrmBaoBiaoDaYinBase&)>& prepare = {});
-
-// A flat tool button of the tool bar `bar`, its glyph above its caption.
-QToolButton* NewToolButton(QWidget* bar, const QString& name, const QString& caption, const QIcon& glyph);
-// The title pnl4 centred over the result pages, in the tool bar's band.
-void PlaceTitle(QLabel* pnl4, const QWidget* pgc2, const QWidget* tlb1);
-// btn12: hides or shows the condition pages, "<" while they show and ">" while hidden.
-void ToggleConditionPages(QWidget* pgc1, QPushButton* btn12);
-// On closing: the user's column order and widths read back and the layout saved, sort included;
-// a file that cannot be written is logged.
-void SaveLayout(TCols_qv& cols, const grid::DataGrid* grid, const QString& file);
 
 class TFrmTonJiBase : public TFrmBase {
     Q_OBJECT
