@@ -25,15 +25,11 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTimeEdit>
-#include <QDir>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QSignalBlocker>
 #include <QTableView>
 #include <QTextEdit>
@@ -699,7 +695,6 @@ void TFrmJiBenZiLiaoGuanLiBase::btn13Click()
 
 void TFrmJiBenZiLiaoGuanLiBase::SpeedButton1Click()
 {
-    const auto restoreDir = qScopeGuard([] { QDir::setCurrent(AppInfo.SetPath); });
     if (!CurrentUser.GetQuanXian(ZlDCQx)) {
         ShowInfoBox(RefusalText(ZlDCQx, TRefusal::Button));
         return;
@@ -708,23 +703,7 @@ void TFrmJiBenZiLiaoGuanLiBase::SpeedButton1Click()
         ShowInfoBox(QStringLiteral("当前没有可供操作的记录！"));
         return;
     }
-    QFileDialog DlgSave1(this);
-    DlgSave1.setObjectName(QStringLiteral("DlgSave1"));
-    DlgSave1.setAcceptMode(QFileDialog::AcceptSave);
-    DlgSave1.setNameFilter(QStringLiteral("Excel文件(*.xls)"));
-    DlgSave1.setOption(QFileDialog::DontConfirmOverwrite);
-    DlgSave1.setOption(QFileDialog::DontUseNativeDialog);
-    if (DlgSave1.exec() != QDialog::Accepted || DlgSave1.selectedFiles().isEmpty())
-        return;
-    const QFileInfo chosen(DlgSave1.selectedFiles().constFirst());
-    const QString path = chosen.path() + QLatin1Char('/') + chosen.completeBaseName() + QStringLiteral(".xls");
-    if (QFileInfo::exists(path) && AskYesNo(QStringLiteral("目标文件已存在，确认覆盖目标文件吗？")) != IDYES)
-        return;
-    try {
-        DbGrdEh1->exportToXls(path);
-    } catch (const std::exception& e) {
-        ShowErrorBox(QStringLiteral("导出Excel文件失败！"), QString::fromUtf8(e.what()), AppInfo.LogFile, ExportFailedCode);
-    }
+    SaveGridAsXls(this, DbGrdEh1, ExportFailedCode);
 }
 
 void TFrmJiBenZiLiaoGuanLiBase::btn9Click()

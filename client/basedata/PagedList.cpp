@@ -11,6 +11,10 @@
 #include "platform/grid/DataGrid.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QScopeGuard>
 #include <QDateTimeEdit>
 #include <QLineEdit>
 #include <QTextCursor>
@@ -193,5 +197,27 @@ bool WriteNoticeRow(ds::DataSet& page, const ds::DataSet& from, TNoticeRowWrite 
         page.cancel();
         WriteErrorLog(QString::fromUtf8(e.what()), AppInfo.LogFile, code);
         return false;
+    }
+}
+
+void SaveGridAsXls(QWidget* owner, const grid::DataGrid* grid, qint64 failCode)
+{
+    const auto restoreDir = qScopeGuard([] { QDir::setCurrent(AppInfo.SetPath); });
+    QFileDialog DlgSave1(owner);
+    DlgSave1.setObjectName(QStringLiteral("DlgSave1"));
+    DlgSave1.setAcceptMode(QFileDialog::AcceptSave);
+    DlgSave1.setNameFilter(QStringLiteral("Excel文件(*.xls)"));
+    DlgSave1.setOption(QFileDialog::DontConfirmOverwrite);
+    DlgSave1.setOption(QFileDialog::DontUseNativeDialog);
+    if (DlgSave1.exec() != QDialog::Accepted || DlgSave1.selectedFiles().isEmpty())
+        return;
+    const QFileInfo chosen(DlgSave1.selectedFiles().constFirst());
+    const QString path = chosen.path() + QLatin1Char('/') + chosen.completeBaseName() + QStringLiteral(".xls");
+    if (QFileInfo::exists(path) && AskYesNo(QStringLiteral("目标文件已存在，确认覆盖目标文件吗？")) != IDYES)
+        return;
+    try {
+        grid->exportToXls(path);
+    } catch (const std::exception& e) {
+        ShowErrorBox(QStringLiteral("导出Excel文件失败！"), QString::fromUtf8(e.what()), AppInfo.LogFile, failCode);
     }
 }

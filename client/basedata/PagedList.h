@@ -70,3 +70,8 @@ bool LoadNoticeRow(const TCommandInfo& Cmd, ds::DataSet& into, qint64 code);
 // left as it was and logged under `code`, when the page refuses it.
 enum class TNoticeRowWrite { Append, Replace };
 bool WriteNoticeRow(ds::DataSet& page, const ds::DataSet& from, TNoticeRowWrite how, qint64 code);
+
+// "保存Excel": asks for an .xls file (the extension added when missing, an existing file only
+// after the overwrite question) and writes what `grid` shows into it; a failed write is told
+// and logged under `failCode`. The current folder is the program's settings folder again after.
+void SaveGridAsXls(QWidget* owner, const grid::DataGrid* grid, qint64 failCode);

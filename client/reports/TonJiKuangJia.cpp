@@ -1,5 +1,6 @@
 #include "client/reports/TonJiKuangJia.h"
 
+#include "client/basedata/PagedList.h"
 #include "client/basedata/PanelSplitter.h"
 #include "client/core/ClientGlobals.h"
 #include "client/documents/DanJuMuBanXuanZe.h"
@@ -10,13 +11,9 @@
 #include "platform/dataset/XmlPacket.h"
 #include "platform/grid/DataGrid.h"
 
-#include <QDir>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QToolButton>
@@ -184,26 +181,9 @@ void DaYinBaoBiao(QWidget* owner, const QString& DanJuMuBanName, TFrmBaoBiaoDaYi
 
 void BaoCunExcel(QWidget* owner, const grid::DataGrid* grid, bool hasRows)
 {
-    const auto restoreDir = qScopeGuard([] { QDir::setCurrent(AppInfo.SetPath); });
     if (!hasRows) {
         ShowInfoBox(NoRecords);
         return;
     }
-    QFileDialog DlgSave1(owner);
-    DlgSave1.setObjectName(QStringLiteral("DlgSave1"));
-    DlgSave1.setAcceptMode(QFileDialog::AcceptSave);
-    DlgSave1.setNameFilter(QStringLiteral("Excel文件(*.xls)"));
-    DlgSave1.setOption(QFileDialog::DontConfirmOverwrite);
-    DlgSave1.setOption(QFileDialog::DontUseNativeDialog);
-    if (DlgSave1.exec() != QDialog::Accepted || DlgSave1.selectedFiles().isEmpty())
-        return;
-    const QFileInfo chosen(DlgSave1.selectedFiles().constFirst());
-    const QString path = chosen.path() + QLatin1Char('/') + chosen.completeBaseName() + QStringLiteral(".xls");
-    if (QFileInfo::exists(path) && AskYesNo(QStringLiteral("目标文件已存在，确认覆盖目标文件吗？")) == IDNO)
-        return;
-    try {
-        grid->exportToXls(path);
-    } catch (const std::exception& e) {
-        ShowErrorBox(QStringLiteral("导出Excel文件失败！"), QString::fromUtf8(e.what()), AppInfo.LogFile, ExportFailedCode);
-    }
+    SaveGridAsXls(owner, grid, ExportFailedCode);
 }
