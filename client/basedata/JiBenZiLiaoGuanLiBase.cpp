@@ -65,14 +65,6 @@ QAction* newAction(const char* name, const QString& caption, QMenu* menu)
     return action;
 }
 
-// Result `i` of a query call as packet text; empty when the answer has no such text.
-QString packetAt(const Variant& data, qsizetype i)
-{
-    if (!data.isArray() || i >= data.size() || data.at(i).type() != Variant::Type::String)
-        return {};
-    return data.at(i).toString();
-}
-
 } // namespace
 
 TFrmJiBenZiLiaoGuanLiBase::TFrmJiBenZiLiaoGuanLiBase(QWidget* owner) : TFrmBase(owner)
@@ -407,12 +399,12 @@ void TFrmJiBenZiLiaoGuanLiBase::Timer1Timer()
         QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
         return;
     }
-    FillLeft2(packetAt(data, 2));
+    FillLeft2(PacketAt(data, 2));
     if (!tv1->currentItem() && tv1->topLevelItemCount() > 0)
         tv1->setCurrentItem(tv1->topLevelItem(0));
     m_treeChangeAttached = true;
     SetSql();
-    DbGrd1Fill2(packetAt(data, 1), packetAt(data, 0));
+    DbGrd1Fill2(PacketAt(data, 1), PacketAt(data, 0));
 }
 
 bool TFrmJiBenZiLiaoGuanLiBase::FillLeft2(const QString& DataXml)
@@ -499,7 +491,7 @@ bool TFrmJiBenZiLiaoGuanLiBase::DbGrd1Fill()
     Variant data;
     if (!Dm1 || !Dm1->dmGetSj2(Variant::arrayOf({fCdsDbGrd1CountSql, BuildPageSql()}), data, NoPermissionNeeded))
         return false;
-    return DbGrd1Fill2(packetAt(data, 0), packetAt(data, 1));
+    return DbGrd1Fill2(PacketAt(data, 0), PacketAt(data, 1));
 }
 
 bool TFrmJiBenZiLiaoGuanLiBase::loadPage(int page)

@@ -221,3 +221,10 @@ void SaveGridAsXls(QWidget* owner, const grid::DataGrid* grid, qint64 failCode)
         ShowErrorBox(QStringLiteral("导出Excel文件失败！"), QString::fromUtf8(e.what()), AppInfo.LogFile, failCode);
     }
 }
+
+QString PacketAt(const Variant& data, qsizetype i)
+{
+    if (!data.isArray() || i >= data.size() || data.at(i).type() != Variant::Type::String)
+        return {};
+    return data.at(i).toString();
+}

@@ -75,3 +75,6 @@ bool WriteNoticeRow(ds::DataSet& page, const ds::DataSet& from, TNoticeRowWrite 
 // after the overwrite question) and writes what `grid` shows into it; a failed write is told
 // and logged under `failCode`. The current folder is the program's settings folder again after.
 void SaveGridAsXls(QWidget* owner, const grid::DataGrid* grid, qint64 failCode);
+
+// Result `i` of a query call as packet text; empty when the answer has no such text.
+QString PacketAt(const Variant& data, qsizetype i);

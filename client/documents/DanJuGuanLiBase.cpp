@@ -88,14 +88,6 @@ QDateEdit* newDatePicker(const char* name, QWidget* parent)
     return picker;
 }
 
-// Result `i` of a query call as packet text; empty when the answer has no such text.
-QString packetAt(const Variant& data, qsizetype i)
-{
-    if (!data.isArray() || i >= data.size() || data.at(i).type() != Variant::Type::String)
-        return {};
-    return data.at(i).toString();
-}
-
 }  // namespace
 
 TFrmDanJuGuanLiBase::TFrmDanJuGuanLiBase(QWidget* owner) : TFrmBase(owner)
@@ -530,8 +522,8 @@ bool TFrmDanJuGuanLiBase::loadPage(int page, const QString& condition)
         return false;
     // Both packets are read before either replaces what the list shows.
     QString error;
-    std::optional<ds::Table> count = ds::readXmlPacket(packetAt(data, 0), &error);
-    std::optional<ds::Table> rows = count ? ds::readXmlPacket(packetAt(data, 1), &error) : std::nullopt;
+    std::optional<ds::Table> count = ds::readXmlPacket(PacketAt(data, 0), &error);
+    std::optional<ds::Table> rows = count ? ds::readXmlPacket(PacketAt(data, 1), &error) : std::nullopt;
     if (!rows) {
         WriteErrorLog(error, AppInfo.LogFile, PacketReadFailedCode);
         return false;
