@@ -103,9 +103,12 @@ public:
     }
 
 private:
-    class Captured : public TServerConnection {
+    class Captured : public TForwardingConnection {
     public:
-        Captured(std::unique_ptr<TServerConnection> real, QueryCapture& owner) : m_real(std::move(real)), m_owner(owner) {}
+        Captured(std::unique_ptr<TServerConnection> real, QueryCapture& owner)
+            : TForwardingConnection(std::move(real)), m_owner(owner)
+        {
+        }
         Variant Call(const QString& method, const Variant& varIn, Variant& varOut) override
         {
             if (method == QLatin1String("smGetSj2")) {
@@ -114,12 +117,10 @@ private:
                 m_owner.m_last = {in.Sql, in.NeedQx};
                 ++m_owner.m_count;
             }
-            return m_real->Call(method, varIn, varOut);
+            return inner().Call(method, varIn, varOut);
         }
-        void Abort() override { m_real->Abort(); }
 
     private:
-        std::unique_ptr<TServerConnection> m_real;
         QueryCapture& m_owner;
     };
 

@@ -21,6 +21,10 @@ void ShowInfoBox(const QString& Msg);
 // Caption "友情提示：", Yes and No, no icon. Returns IDYES or IDNO.
 int AskYesNo(const QString& Msg);
 
+// Whether one of the boxes above is open and waits for its answer (code that runs from a timer
+// meanwhile, under the box, can wait until it is closed).
+bool MessageBoxOpen();
+
 // The input dialog captioned "友情提示" holding Value. A non-null PasswordChar masks the text;
 // MaxLength 0 sets no limit. True when confirmed, with the edited text in Value; otherwise
 // Value stays as it was.

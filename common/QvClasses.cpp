@@ -3,6 +3,7 @@
 #include "common/PermissionNames.h"
 #include "common/RecordReader.h"
 
+#include <atomic>
 #include <stdexcept>
 
 Variant TUser::ToOle() const
@@ -32,10 +33,30 @@ bool TUser::GetQuanXian(int index) const
     return QuanXian.size() >= index && QuanXian.at(index - 1) == QLatin1Char('1');
 }
 
+namespace {
+
+std::atomic<uint64_t> lastQueuedSerial{0};
+
+}  // namespace
+
 void TCommandList::AddCommand(const TCommandInfo& cmd)
 {
     const std::lock_guard lock(fCmdLock);
     CommandListInfo.push_back(cmd);
+    CommandListInfo.back().QueuedSerial = ++lastQueuedSerial;
+}
+
+uint64_t TCommandList::LastQueuedSerial()
+{
+    return lastQueuedSerial;
+}
+
+void TCommandList::DelCommands(int32_t messageId, uint64_t upTo, uint64_t except)
+{
+    const std::lock_guard lock(fCmdLock);
+    std::erase_if(CommandListInfo, [&](const TCommandInfo& c) {
+        return c.MessageID == messageId && c.QueuedSerial <= upTo && c.QueuedSerial != except;
+    });
 }
 
 void TCommandList::AddCommand(int32_t messageId, const Variant& par1, const Variant& par2, const Variant& neiRon)

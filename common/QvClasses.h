@@ -36,6 +36,9 @@ struct TCommandInfo {
     Variant Par2;                 // as a rule a key
     Variant NeiRon;               // as a rule the XML data of the changed rows
     uint32_t CtrlFormHandle = 0;  // id of the window that caused the notice, 0 when none
+    // Where the notice stands in this process's queues (TCommandList counts them all from 1);
+    // 0 until queued. Local only: it does not travel with the notice.
+    uint64_t QueuedSerial = 0;
 };
 
 // First-in first-out queue of change notices, shared between threads: any number of producers,
@@ -50,6 +53,12 @@ public:
     void AddCommand(int32_t messageId, const Variant& par1, const Variant& par2, const Variant& neiRon);
     // Removes the oldest notice; nothing happens when the queue is empty.
     void DelFirstCommand();
+    // Removes the notices of `messageId` queued up to serial `upTo`, but for the one of serial
+    // `except`.
+    void DelCommands(int32_t messageId, uint64_t upTo, uint64_t except);
+    // The serial of the newest notice queued in this process so far (0: none yet). A notice
+    // with a larger serial was queued later.
+    static uint64_t LastQueuedSerial();
     int CmdCount() const;
     // A copy of the oldest notice, taken under the lock; nothing when the queue is empty.
     std::optional<TCommandInfo> FirstCommand() const;

@@ -5,6 +5,7 @@
 #include "client/basedata/TitlePanel.h"
 #include "client/basedata/TreeSortHelpers.h"
 #include "client/core/ClientGlobals.h"
+#include "client/core/CmdReceivers.h"
 #include "client/core/Dm1.h"
 #include "common/DlgBox.h"
 #include "common/ErrorLog.h"
@@ -24,23 +25,13 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include <atomic>
-
 namespace {
 
 constexpr qint64 TreeUnreadableCode = 201010061512;
 
-// Window ids of the pickers, which are no TFrmBase: taken from the upper half of the range so
-// that they never meet the ids of the TFrmBase forms, which count up from 1.
-uint32_t newPickerHandle()
-{
-    static std::atomic<uint32_t> last{0x80000000u};
-    return ++last;
-}
-
 } // namespace
 
-TfrmFenLeiXuanZe::TfrmFenLeiXuanZe(QWidget* owner) : QDialog(owner), m_handle(newPickerHandle())
+TfrmFenLeiXuanZe::TfrmFenLeiXuanZe(QWidget* owner) : QDialog(owner), m_handle(NewWindowHandle())
 {
     setObjectName(QStringLiteral("frmFenLeiXuanZe"));
     setWindowTitle(QStringLiteral("分类选择"));

@@ -36,6 +36,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <exception>
 
 namespace {
@@ -395,6 +396,7 @@ void TFrmJiBenZiLiaoGuanLiBase::Timer1Timer()
         QStringLiteral("select lbbh, lbmc, flbh from ") + FlSt + QStringLiteral(" order by cc asc"),
     });
     Variant data;
+    m_pageQueriedAfter = TCommandList::LastQueuedSerial();
     if (!Dm1 || !Dm1->dmGetSj2(sql, data, NoPermissionNeeded)) {
         QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
         return;
@@ -489,6 +491,7 @@ QString TFrmJiBenZiLiaoGuanLiBase::BuildPageSql() const
 bool TFrmJiBenZiLiaoGuanLiBase::DbGrd1Fill()
 {
     Variant data;
+    m_pageQueriedAfter = TCommandList::LastQueuedSerial();
     if (!Dm1 || !Dm1->dmGetSj2(Variant::arrayOf({fCdsDbGrd1CountSql, BuildPageSql()}), data, NoPermissionNeeded))
         return false;
     return DbGrd1Fill2(PacketAt(data, 0), PacketAt(data, 1));
@@ -523,8 +526,8 @@ bool TFrmJiBenZiLiaoGuanLiBase::DbGrd1Fill2(const QString& CountXml, const QStri
             ClientDataSetTemp.isEmpty() ? 0 : int(ClientDataSetTemp.fieldByName(QStringLiteral("jls")).asInteger());
         ClientDataSetZb.load(std::move(*page));
         Lbzd.FormatCds(ClientDataSetZb);
-        fRecordCount = records;
-        fPagesCount = PageCount(fRecordCount, fRecordInAPage);
+        setRecordCount(records);
+        fPageReadAfter = m_pageQueriedAfter;
     } catch (const std::exception& e) {
         WriteErrorLog(QString::fromUtf8(e.what()), AppInfo.LogFile, PacketReadFailedCode);
         ok = false;
@@ -542,6 +545,12 @@ bool TFrmJiBenZiLiaoGuanLiBase::DbGrd1Fill2(const QString& CountXml, const QStri
 bool TFrmJiBenZiLiaoGuanLiBase::hasRows() const
 {
     return ClientDataSetZb.recordCount() > 0;
+}
+
+void TFrmJiBenZiLiaoGuanLiBase::setRecordCount(int records)
+{
+    fRecordCount = std::max(records, 0);
+    fPagesCount = PageCount(fRecordCount, fRecordInAPage);
 }
 
 void TFrmJiBenZiLiaoGuanLiBase::SetREdt1Text()

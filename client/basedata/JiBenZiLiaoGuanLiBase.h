@@ -56,6 +56,9 @@ public:
     int fCurrentPage = 1;
     int fPagesCount = 0;
     int fRecordCount = 0;
+    // Notices queued up to this serial were queued before the page was read: the page and the
+    // count hold their rows already.
+    uint64_t fPageReadAfter = 0;
     int fRecordInAPage = DefaultRecordInAPage;
     bool HadSelect = false;  // picker: a row was chosen
 
@@ -191,6 +194,9 @@ private:
     void OnRecordDeleted(const TCommandInfo& Cmd);
     void OnSettingsChanged();
     bool isOwnNotice(const TCommandInfo& Cmd) const { return Cmd.CtrlFormHandle == Handle(); }
+    // The count of the list's rows and its pages after a row came or went.
+    void setRecordCount(int records);
+    uint64_t m_pageQueriedAfter = 0;  // the notices queued when the page's query went out
 
     QString m_firstPresetCaption;   // default of Cbb1Text
     bool m_treeChangeAttached = false;  // tv1Change runs only while attached

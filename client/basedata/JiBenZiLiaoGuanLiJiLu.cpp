@@ -264,10 +264,11 @@ void TFrmJiBenZiLiaoGuanLiBase::OnRecordAdded(const TCommandInfo& Cmd)
     if (!LoadNoticeRow(Cmd, ClientDataSetTemp, NoticePacketFailedCode) || ClientDataSetTemp.isEmpty())
         return;
     const QString remembered = currentId();
-    if (!WriteNoticeRow(ClientDataSetZb, ClientDataSetTemp, TNoticeRowWrite::Append, NoticePacketFailedCode))
-        return;
+    const TAddedRow taken = TakeAddedRow(ClientDataSetZb, ClientDataSetTemp, IdField, Cmd, fPageReadAfter, NoticePacketFailedCode);
+    if (taken == TAddedRow::Appended)
+        setRecordCount(fRecordCount + 1);
     // The sender follows its new record; everybody else keeps the row they were on.
-    if (!isOwnNotice(Cmd) && !remembered.isEmpty())
+    if ((taken == TAddedRow::Ignored || !isOwnNotice(Cmd)) && !remembered.isEmpty())
         ClientDataSetZb.locate(IdField, remembered, ds::LocateOption::CaseInsensitive);
     DbGrdEh1->showCurrentRecord();
     SetREdt1Text();
@@ -299,6 +300,7 @@ void TFrmJiBenZiLiaoGuanLiBase::OnRecordDeleted(const TCommandInfo& Cmd)
     if (!ClientDataSetZb.locate(IdField, deleted))
         return;
     ClientDataSetZb.remove();
+    setRecordCount(fRecordCount - 1);
     // When the deleted row was the current one the cursor stays where the delete left it.
     if (!isOwnNotice(Cmd) && remembered != deleted)
         ClientDataSetZb.locate(IdField, remembered, ds::LocateOption::CaseInsensitive);

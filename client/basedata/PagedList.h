@@ -71,6 +71,17 @@ bool LoadNoticeRow(const TCommandInfo& Cmd, ds::DataSet& into, qint64 code);
 enum class TNoticeRowWrite { Append, Replace };
 bool WriteNoticeRow(ds::DataSet& page, const ds::DataSet& from, TNoticeRowWrite how, qint64 code);
 
+// The row `from` of an "added" notice `Cmd` taken into `page`, keyed by `keyField`:
+// - a row of the same key already on the page is replaced (its notice was queued before the page
+//   was read, or came twice), and the page keeps its count;
+// - a notice queued before the page was read (serial up to `pageReadAfter`) whose row is not on
+//   the page is ignored: the count read with the page holds it already;
+// - any other is appended: the page and the count hold one row more.
+// The cursor stands on the row taken. Failures are logged under `code`.
+enum class TAddedRow { Appended, Replaced, Ignored };
+TAddedRow TakeAddedRow(ds::DataSet& page, const ds::DataSet& from, const QString& keyField, const TCommandInfo& Cmd,
+                       uint64_t pageReadAfter, qint64 code);
+
 // "保存Excel": asks for an .xls file (the extension added when missing, an existing file only
 // after the overwrite question) and writes what `grid` shows into it; a failed write is told
 // and logged under `failCode`. The current folder is the program's settings folder again after.

@@ -1,6 +1,7 @@
 #include "client/core/BaseForm.h"
 
 #include "client/core/ClientGlobals.h"
+#include "client/core/CmdReceivers.h"
 #include "client/core/ZuCuangKou.h"
 #include "common/ErrorLog.h"
 #include "common/IniHelpers.h"
@@ -8,7 +9,6 @@
 #include <QKeyEvent>
 #include <QShowEvent>
 
-#include <atomic>
 #include <stdexcept>
 
 namespace {
@@ -18,15 +18,9 @@ constexpr qint64 SizeWriteFailedCode = 201703161010;
 const QString WidthKey = QStringLiteral("FormWidth");
 const QString HeightKey = QStringLiteral("FormHeight");
 
-uint32_t newHandle()
-{
-    static std::atomic<uint32_t> last{0};
-    return ++last;
-}
-
 } // namespace
 
-TFrmBase::TFrmBase(QWidget* owner) : QDialog(owner), m_handle(newHandle())
+TFrmBase::TFrmBase(QWidget* owner) : QDialog(owner), m_handle(NewWindowHandle())
 {
     setWindowTitle(QStringLiteral("基础窗口"));
     resize(683, 471);

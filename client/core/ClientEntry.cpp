@@ -55,8 +55,9 @@ int RunStockClient(const QStringList& arguments)
     // The main window first, then the data module; the start-up chain runs from the window's
     // first timer tick, once the event loop runs and both exist.
     TFrmZuCuangKou window(ProgramHome(args.value(QStringLiteral("home"))));
-    TRpcServerConnector connector;
-    TDm1 dataModule(connector, window, ReadDm1Settings(AppInfo.IniFile));
+    const TDm1Settings settings = ReadDm1Settings(AppInfo.IniFile);
+    TRpcServerConnector connector(TRpcServerConnector::DefaultConnectTimeoutMs, settings.CallTimeoutSeconds * 1000);
+    TDm1 dataModule(connector, window, settings);
     QObject::connect(&window, &TFrmZuCuangKou::Closed, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
     window.showMaximized();
     // SIGTERM and SIGINT end the program without the close question. While a modal dialog runs

@@ -1,6 +1,9 @@
 #include "client/core/CmdReceivers.h"
 
+#include <QRandomGenerator>
+
 #include <algorithm>
+#include <atomic>
 
 namespace {
 
@@ -37,6 +40,15 @@ ICmdReceiver::~ICmdReceiver()
     auto& entries = registry();
     entries.erase(std::remove_if(entries.begin(), entries.end(), [this](const Entry& e) { return e.receiver == this; }),
                   entries.end());
+}
+
+uint32_t NewWindowHandle()
+{
+    static std::atomic<uint32_t> last{QRandomGenerator::system()->generate()};
+    uint32_t id = ++last;
+    while (id == 0)  // 0 means "no window" on the wire
+        id = ++last;
+    return id;
 }
 
 namespace CmdReceivers {

@@ -21,6 +21,11 @@ protected:
     ICmdReceiver& operator=(const ICmdReceiver&) = delete;
 };
 
+// A new window id for the notices a window sends (CtrlFormHandle): never 0, never repeated
+// within the process, and counted from a random start, so that the windows of two clients on
+// one account set do not share ids and a notice of another client is never taken for one's own.
+uint32_t NewWindowHandle();
+
 namespace CmdReceivers {
 
 // The receivers open now, in the order they were created.

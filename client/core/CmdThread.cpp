@@ -91,6 +91,10 @@ void TGetCmdHread::pollUntilStopped(TServerConnection& connection)
             m_cmdList.AddCommand(cmd);
         if (cmd.MessageID == CmdId::ConnectionLost)
             return;
+        // A notice may have more behind it: the queue is emptied before the next pause, so a
+        // busy office's changes arrive together and the server's queue never overflows.
+        if (cmd.MessageID != CmdId::Nothing)
+            continue;
         std::unique_lock lock(m_mutex);
         m_wake.wait_for(lock, std::chrono::milliseconds(PollPauseMs), [this] { return fSouDonZonZhi; });
     }

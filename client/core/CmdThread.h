@@ -1,8 +1,9 @@
 #pragma once
 // TGetCmdHread: the thread that polls the server's notice queue of this session.
 //
-// It opens its own connection (on its own thread) and asks smGetCmd for one notice, waiting
-// 500 ms between polls; every notice other than -1 goes into the client's local queue. A failed
+// It opens its own connection (on its own thread) and asks smGetCmd for one notice; every
+// notice other than -1 goes into the client's local queue and is followed by the next poll at
+// once, and an empty answer (-1) by a pause of 500 ms. A failed
 // poll, or a connection that cannot be opened, queues notice 1129 and ends the thread. Stop()
 // ends it at once, also while a poll is blocked, and then queues nothing.
 

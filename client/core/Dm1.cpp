@@ -1,6 +1,7 @@
 #include "client/core/Dm1.h"
 #include "client/core/SettingsLoad.h"
 
+#include "client/core/CallPump.h"
 #include "client/core/ClientGlobals.h"
 #include "client/core/CmdReceivers.h"
 #include "client/core/HostResolve.h"
@@ -123,6 +124,17 @@ TServerMethods1Client& TDm1::MainProxy()
 {
     if (!FServerMethods1Client)
         throw rpc::Error(rpc::ErrorKind::NotConnected, QStringLiteral("尚未连接到服务器"));
+    // A main connection that failed at the transport or that the server closed is opened anew
+    // for the next call, as the pool does with its own. While the server is away the old one
+    // stays, and the call on it reports the loss as before.
+    if (!SqlCon1->IsOpen()) {
+        try {
+            std::unique_ptr<TServerConnection> fresh = m_connector.Connect(SqlConHread);
+            FServerMethods1Client = std::make_unique<TServerMethods1Client>(*fresh);
+            SqlCon1 = std::move(fresh);
+        } catch (const std::exception&) {
+        }
+    }
     return *FServerMethods1Client;
 }
 
@@ -136,7 +148,7 @@ void TDm1::CloseDm()
     }
     try {
         Variant out;
-        if (!MainProxy().smExit(in, out))
+        if (!MainProxy().smExit(in, out, LogoutWaitMs))
             errorBox(QStringLiteral("出现意外错误！"), QStringLiteral("服务器错误。"), 201105060826);
     } catch (const std::exception& e) {
         log(textOf(e), 201105060831);
@@ -600,28 +612,50 @@ bool TDm1::dmDbCheck()
 
 // ---- notices ----
 
-// Takes one notice per tick, and the next tick comes DispatchPauseMs after this one ended, so
-// the boxes and dialogs a notice brings up never overlap with another tick.
+// One tick hands on every notice that was queued when it began, oldest first; the next tick
+// comes DispatchPauseMs after this one ended, so the boxes and dialogs a notice brings up never
+// overlap with another tick. While a remote call of the window waits for its answer (its
+// timers run meanwhile) the tick waits for the next one.
 void TDm1::tmr1Timer()
 {
     tmr1.stop();
     bool goOn = true;
-    try {
-        goOn = dispatchFirstCommand();
-    } catch (const std::exception& e) {
-        log(textOf(e), 201103041323);
-        fCmdList.DelFirstCommand();
+    if (!CallPump::CallsRunning()) {
+        const uint64_t upTo = TCommandList::LastQueuedSerial();
+        try {
+            while (goOn) {
+                const std::optional<TCommandInfo> first = fCmdList.FirstCommand();  // stays queued while handled
+                if (!first || first->QueuedSerial > upTo)
+                    break;
+                const TDispatch step = dispatchCommand(*first);
+                if (step == TDispatch::Later)
+                    break;
+                goOn = step == TDispatch::Done;
+            }
+        } catch (const std::exception& e) {
+            log(textOf(e), 201103041323);
+            fCmdList.DelFirstCommand();
+        }
     }
     if (goOn)
         tmr1.start(DispatchPauseMs);
 }
 
-bool TDm1::dispatchFirstCommand()
+bool TDm1::asksToReconnect(const TCommandInfo& cmd) const
 {
-    const std::optional<TCommandInfo> first = fCmdList.FirstCommand();  // stays queued while handled
-    if (!first)
+    if (cmd.MessageID == CmdId::ConnectionLost)
         return true;
-    const TCommandInfo& cmd = *first;
+    return cmd.MessageID == CmdId::OperatorLoggedIn && paramText(cmd.Par1) == m_session.CurrentUser.Name
+           && paramText(cmd.Par2) != fClientID;
+}
+
+TDm1::TDispatch TDm1::dispatchCommand(const TCommandInfo& cmd)
+{
+    const bool reconnect = asksToReconnect(cmd);
+    // The question open under this tick (closing the program, say) is answered first: the
+    // reconnect would put its dialogs over it.
+    if (reconnect && MessageBoxOpen())
+        return TDispatch::Later;
 
     switch (cmd.MessageID) {
     case CmdId::PermissionsChanged:
@@ -631,20 +665,17 @@ bool TDm1::dispatchFirstCommand()
     case CmdId::SettingsChanged:
         ReloadXtszFromCmd(cmd.NeiRon);
         break;
-    case CmdId::OperatorLoggedIn:
-        if (paramText(cmd.Par1) == m_session.CurrentUser.Name && paramText(cmd.Par2) != fClientID) {
-            ShowInfoBox(QStringLiteral("当前操作员已在其他位置登录！"));
-            if (!reconnectOrClose())
-                return false;
-        }
-        break;
-    case CmdId::ConnectionLost:
-        ShowInfoBox(QStringLiteral("到服务器的连接被断开！"));
-        if (!reconnectOrClose())
-            return false;
-        break;
     default:
         break;
+    }
+    if (reconnect) {
+        ShowInfoBox(cmd.MessageID == CmdId::ConnectionLost ? QStringLiteral("到服务器的连接被断开！")
+                                                           : QStringLiteral("当前操作员已在其他位置登录！"));
+        if (!reconnectOrClose())
+            return TDispatch::Close;
+        // The same outage often queued 1129 twice (the failed call and the notice thread): what
+        // was queued before this reconnect succeeded is answered by it.
+        fCmdList.DelCommands(CmdId::ConnectionLost, TCommandList::LastQueuedSerial(), cmd.QueuedSerial);
     }
 
     CmdReceivers::ForEach([this, &cmd](ICmdReceiver& form) {
@@ -657,7 +688,7 @@ bool TDm1::dispatchFirstCommand()
         }
     });
     fCmdList.DelFirstCommand();
-    return true;
+    return TDispatch::Done;
 }
 
 bool TDm1::reconnectOrClose()

@@ -40,6 +40,7 @@ class TDm1 : public QObject {
 public:
     static constexpr int FirstDispatchMs = 1000;  // the first dispatcher tick after creation
     static constexpr int DispatchPauseMs = 300;   // between the end of a tick and the next
+    static constexpr int LogoutWaitMs = 2000;     // the logout on closing waits no longer
 
     // Starts the dispatcher timer. The connector, the windows and the session must outlive the
     // module. The session's NeedCloseConfirm becomes true.
@@ -94,9 +95,10 @@ public:
     bool dmDbCheck();
 
     // --- notices ---
-    // The dispatcher tick: takes the oldest queued notice, acts on the ids that concern the
-    // session itself (rights, settings, a login elsewhere, a lost connection), then hands it to
-    // every open form. The next tick comes DispatchPauseMs after this one has ended.
+    // The dispatcher tick: takes the notices queued when it began, oldest first; for each it
+    // acts on the ids that concern the session itself (rights, settings, a login elsewhere, a
+    // lost connection), then hands it to every open form. The next tick comes DispatchPauseMs
+    // after this one has ended.
     void tmr1Timer();
     // System settings from NeiRon[0], the XML of the xtsz row; false when it cannot be read.
     bool ReloadXtszFromCmd(const Variant& NeiRon);
@@ -130,8 +132,12 @@ private:
     void log(const QString& detail, int64_t code) const;
     void errorBox(const QString& msg, const QString& detail, int64_t code) const;
 
-    // One dispatcher step; false when the program is to close.
-    bool dispatchFirstCommand();
+    // One dispatcher step on the oldest notice `cmd`: handed on and removed (Done), left queued
+    // for a later tick (Later), or the program is to close (Close).
+    enum class TDispatch { Done, Later, Close };
+    TDispatch dispatchCommand(const TCommandInfo& cmd);
+    // A lost connection, or this operator logged in elsewhere: the notice leads to a reconnect.
+    bool asksToReconnect(const TCommandInfo& cmd) const;
     // Connection and login dialogs again after a lost connection; when either is cancelled the
     // main window is asked to close without the question, and the result is false.
     bool reconnectOrClose();

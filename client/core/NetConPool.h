@@ -3,8 +3,8 @@
 // so that a call never waits for the main proxy.
 //
 // A borrower takes a connection with GetCon and gives it back by clearing OnUse, also after a
-// failure (TNetConLease does both). The pool only grows: its size is the largest number of
-// calls that were under way at one time.
+// failure (TNetConLease does both). The pool grows to the largest number of calls that were
+// under way at one time; it drops only connections that can no longer carry a call.
 //
 // A connection may only be used by the thread that opened it, so the pool hands a thread only
 // connections it opened itself, and opens a new one when none of them is free.
@@ -42,8 +42,10 @@ public:
     TNetConClass& operator=(const TNetConClass&) = delete;
     ~TNetConClass();
 
-    // Hands out the first free connection of the calling thread, or a new one appended to the
-    // pool, marked in use. False (and logged) when a new one cannot be opened.
+    // Hands out the first free and open connection of the calling thread, or a new one appended
+    // to the pool (which then drops the closed ones), marked in use. When no new one can be
+    // opened a closed one is handed out, whose call then fails like any call on a lost
+    // connection; without one the result is false (and logged).
     bool GetCon(TNetCon*& NetCon);
 
     int Count() const;

@@ -1,12 +1,24 @@
 #include "client/core/ServerConnection.h"
 
+#include "client/core/CallPump.h"
 #include "platform/rpc/Client.h"
+
+#include <algorithm>
+#include <optional>
 
 namespace {
 
+rpc::ClientOptions optionsForThisThread()
+{
+    rpc::ClientOptions options;
+    if (CallPump::OnUiThread())
+        options.whileWaiting = CallPump::Pump;
+    return options;
+}
+
 class RpcServerConnection : public TServerConnection {
 public:
-    explicit RpcServerConnection(int callTimeoutMs) : m_callTimeoutMs(callTimeoutMs) {}
+    explicit RpcServerConnection(int callTimeoutMs) : m_client(optionsForThisThread()), m_callTimeoutMs(callTimeoutMs) {}
 
     void Open(const TServerAddress& address, int connectTimeoutMs)
     {
@@ -15,8 +27,19 @@ public:
 
     Variant Call(const QString& method, const Variant& varIn, Variant& varOut) override
     {
-        return m_client.call(method, varIn, varOut, m_callTimeoutMs);
+        return CallWithin(m_callTimeoutMs, method, varIn, varOut);
     }
+
+    Variant CallWithin(int timeoutMs, const QString& method, const Variant& varIn, Variant& varOut) override
+    {
+        std::optional<CallPump::TCallScope> scope;
+        if (CallPump::OnUiThread())
+            scope.emplace();
+        const int limit = m_callTimeoutMs < 0 ? timeoutMs : timeoutMs < 0 ? m_callTimeoutMs : std::min(timeoutMs, m_callTimeoutMs);
+        return m_client.call(method, varIn, varOut, limit);
+    }
+
+    bool IsOpen() const override { return m_client.isAlive(); }
 
     void Abort() override { m_client.abort(); }
 

@@ -28,8 +28,36 @@ public:
     // server) throws and leaves varOut as it was.
     virtual Variant Call(const QString& method, const Variant& varIn, Variant& varOut) = 0;
 
+    // Call, waiting at most timeoutMs for the answer when that is sooner than the connection's
+    // own time-out; a connection that has no time-out of its own ignores the bound.
+    virtual Variant CallWithin(int timeoutMs, const QString& method, const Variant& varIn, Variant& varOut)
+    {
+        (void)timeoutMs;
+        return Call(method, varIn, varOut);
+    }
+
+    // False once a call failed at the transport or the server closed the connection: nothing
+    // can be sent on it any more, and whoever holds it opens a new one.
+    virtual bool IsOpen() const { return true; }
+
     // From any thread: makes a waiting call fail at once and closes the connection.
     virtual void Abort() = 0;
+};
+
+// A connection that looks at the calls of another: whether it is open and its abort are the
+// other's; the calls it passes on itself.
+class TForwardingConnection : public TServerConnection {
+public:
+    explicit TForwardingConnection(std::unique_ptr<TServerConnection> inner) : m_inner(std::move(inner)) {}
+
+    bool IsOpen() const override { return m_inner->IsOpen(); }
+    void Abort() override { m_inner->Abort(); }
+
+protected:
+    TServerConnection& inner() { return *m_inner; }
+
+private:
+    std::unique_ptr<TServerConnection> m_inner;
 };
 
 class TServerConnector {
@@ -41,11 +69,12 @@ public:
     virtual std::unique_ptr<TServerConnection> Connect(const TServerAddress& address) = 0;
 };
 
-// The real transport of platform/rpc.
+// The real transport of platform/rpc. A connection opened on the user-interface thread keeps
+// the window alive while its calls wait (CallPump).
 class TRpcServerConnector : public TServerConnector {
 public:
     static constexpr int DefaultConnectTimeoutMs = 10'000;
-    static constexpr int DefaultCallTimeoutMs = 300'000;
+    static constexpr int DefaultCallTimeoutMs = 30'000;
 
     explicit TRpcServerConnector(int connectTimeoutMs = DefaultConnectTimeoutMs,
                                  int callTimeoutMs = DefaultCallTimeoutMs);

@@ -87,9 +87,11 @@ bool TServerMethods1Client::smMbJr(const Variant& VarIn, Variant& VarOut)
     return callBool("smMbJr", VarIn, VarOut);
 }
 
-bool TServerMethods1Client::smExit(const Variant& VarIn, Variant& VarOut)
+bool TServerMethods1Client::smExit(const Variant& VarIn, Variant& VarOut, int timeoutMs)
 {
-    return callBool("smExit", VarIn, VarOut);
+    if (timeoutMs < 0)
+        return callBool("smExit", VarIn, VarOut);
+    return m_connection.CallWithin(timeoutMs, QStringLiteral("smExit"), VarIn, VarOut).toBool();
 }
 
 bool TServerMethods1Client::smDbCheck(const QString& VarIn, QString& VarOut)

@@ -35,7 +35,8 @@ public:
     bool smDjSc(const Variant& VarIn, Variant& VarOut);
     bool smMbXg(const Variant& VarIn, Variant& VarOut);
     bool smMbJr(const Variant& VarIn, Variant& VarOut);
-    bool smExit(const Variant& VarIn, Variant& VarOut);
+    // Waits at most timeoutMs for the answer (negative: the connection's own time-out).
+    bool smExit(const Variant& VarIn, Variant& VarOut, int timeoutMs = -1);
     bool smDbCheck(const QString& VarIn, QString& VarOut);
     int64_t smGetV();
     QByteArray smGetFileStream();

@@ -1,5 +1,7 @@
 #include "client/core/ZuCuangKou.h"
 
+#include "client/core/CallPump.h"
+
 #include "client/core/BaseForm.h"
 #include "client/core/ClientGlobals.h"
 #include "client/core/DenLu.h"
@@ -36,6 +38,7 @@ TFrmZuCuangKou* FrmZuCuangKou = nullptr;
 namespace {
 
 constexpr int BusyPanelHeight = 45;
+const QString WaitingForServerText = QStringLiteral("正在等待服务器的应答，请稍候……");
 constexpr qint64 DefztNotMadeCode = 201703161060;
 
 const QString NoticeText = QStringLiteral("如需帮助，请联系为您安装本系统的技术人员。");
@@ -141,10 +144,12 @@ TFrmZuCuangKou::TFrmZuCuangKou(const QString& home, QWidget* parent) : QMainWind
         if (TFrmBase* form = ActiveMdiChild())
             form->FormActivate();
     });
+    CallPump::SetBusyView([this](bool on) { ShowWaitingForServer(on); });
 }
 
 TFrmZuCuangKou::~TFrmZuCuangKou()
 {
+    CallPump::SetBusyView(nullptr);
     if (FrmZuCuangKou == this)
         FrmZuCuangKou = nullptr;
 }
@@ -276,6 +281,7 @@ QList<TFrmBase*> TFrmZuCuangKou::MdiChildren() const
 
 void TFrmZuCuangKou::ShowBusy(const QString& text)
 {
+    m_waitingShown = false;  // the step's panel now, which the end of a call leaves alone
     pnl1->setGeometry(0, int(height() / 2.3), width(), BusyPanelHeight);
     pnl1->setText(text);
     pnl1->show();
@@ -288,6 +294,22 @@ void TFrmZuCuangKou::HideBusy()
 {
     pnl1->hide();
     setWorkspaceEnabled(true);
+}
+
+void TFrmZuCuangKou::ShowWaitingForServer(bool on)
+{
+    // Over a step's own panel nothing changes. The workspace stays enabled, so the focus stays
+    // where the user left it: mouse and keys wait anyway until the call has ended.
+    if (on && !pnl1->isVisible()) {
+        m_waitingShown = true;
+        pnl1->setGeometry(0, int(height() / 2.3), width(), BusyPanelHeight);
+        pnl1->setText(WaitingForServerText);
+        pnl1->show();
+        pnl1->raise();
+    } else if (!on && m_waitingShown) {
+        m_waitingShown = false;
+        pnl1->hide();
+    }
 }
 
 void TFrmZuCuangKou::setWorkspaceEnabled(bool enabled)
@@ -484,6 +506,19 @@ void TFrmZuCuangKou::closeChild()
 
 void TFrmZuCuangKou::closeEvent(QCloseEvent* event)
 {
+    // A close that comes while a call waits (the window lives on during calls) waits for it:
+    // closing frees the connection the call runs on.
+    if (CallPump::CallsRunning()) {
+        event->ignore();
+        if (!m_closeWaiting) {
+            m_closeWaiting = true;
+            CallPump::WhenCallsEnded([this] {
+                m_closeWaiting = false;
+                close();
+            });
+        }
+        return;
+    }
     if (!FormCloseQuery()) {
         event->ignore();
         return;

@@ -70,6 +70,8 @@ public:
     // --- the busy panel of the start-up steps, over the locked workspace ---
     void ShowBusy(const QString& text) override;
     void HideBusy() override;
+    // The panel while a remote call waits long for its answer, the workspace left as it is.
+    void ShowWaitingForServer(bool on);
 
     // --- IDm1Windows ---
     bool ShowConnectionDialog(TLianJieInfo& LjInfo) override;
@@ -115,6 +117,8 @@ private:
     TFrmTuXinCanDan* m_launcher = nullptr;
     QLabel* m_statusPanels[3] = {};
     bool m_shown = false;
+    bool m_waitingShown = false;  // the panel shows the wait for a call
+    bool m_closeWaiting = false;  // a close waits for the calls under way
 };
 
 // The program's main window while it exists.

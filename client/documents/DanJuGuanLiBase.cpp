@@ -36,6 +36,7 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <exception>
 
 namespace {
@@ -518,6 +519,7 @@ bool TFrmDanJuGuanLiBase::DbGrd1Fill()
 bool TFrmDanJuGuanLiBase::loadPage(int page, const QString& condition)
 {
     Variant data;
+    const uint64_t readAfter = TCommandList::LastQueuedSerial();
     if (!Dm1 || !Dm1->dmGetSj2(Variant::arrayOf({CountSql(condition), PageSelectSql(condition, page)}), data, 2))
         return false;
     // Both packets are read before either replaces what the list shows.
@@ -541,6 +543,7 @@ bool TFrmDanJuGuanLiBase::loadPage(int page, const QString& condition)
         fPagesCount = PageCount(fRecordCount, fRecordInAPage);
         fCurrentPage = page;
         fSqlTiaoJian = condition;
+        fPageReadAfter = readAfter;
     } catch (const std::exception& e) {
         WriteErrorLog(QString::fromUtf8(e.what()), AppInfo.LogFile, PacketReadFailedCode);
         ok = false;
@@ -551,6 +554,12 @@ bool TFrmDanJuGuanLiBase::loadPage(int page, const QString& condition)
     SetREdt1Text();
     SetDbGrd1Caption();
     return true;
+}
+
+void TFrmDanJuGuanLiBase::setRecordCount(int records)
+{
+    fRecordCount = std::max(records, 0);
+    fPagesCount = PageCount(fRecordCount, fRecordInAPage);
 }
 
 void TFrmDanJuGuanLiBase::SetREdt1Text()

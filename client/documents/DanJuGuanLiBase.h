@@ -57,6 +57,9 @@ public:
     int fCurrentPage = 1;
     int fPagesCount = 0;
     int fRecordCount = 0;
+    // Notices queued up to this serial were queued before the page was read: the page and the
+    // count hold their rows already.
+    uint64_t fPageReadAfter = 0;
     int fRecordInAPage = DefaultRecordInAPage;
     bool IsSouCixianShi = true;  // until the first load has succeeded
 
@@ -214,6 +217,8 @@ private:
     void OnSettingsChanged();
     bool isOwnNotice(const TCommandInfo& Cmd) const { return Cmd.CtrlFormHandle == Handle(); }
     void returnTo(const QString& lsh);
+    // The count of the list's rows and its pages after a row came or went.
+    void setRecordCount(int records);
 
     QString m_firstPresetCaption;  // the default of Cbb1Text
 };

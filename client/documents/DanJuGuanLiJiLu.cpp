@@ -220,9 +220,13 @@ void TFrmDanJuGuanLiBase::OnRecordAdded(const TCommandInfo& Cmd)
     if (!LoadNoticeRow(Cmd, ClientDataSetTemp, NoticePacketFailedCode) || ClientDataSetTemp.isEmpty())
         return;
     const QString remembered = currentLsh();
-    if (!WriteNoticeRow(ClientDataSetZb, ClientDataSetTemp, TNoticeRowWrite::Append, RowAddFailedCode))
+    const TAddedRow taken = TakeAddedRow(ClientDataSetZb, ClientDataSetTemp, LshField, Cmd, fPageReadAfter, RowAddFailedCode);
+    if (taken == TAddedRow::Ignored) {
+        returnTo(remembered);
         return;
-    ++fRecordCount;
+    }
+    if (taken == TAddedRow::Appended)
+        setRecordCount(fRecordCount + 1);
     // A document added through this list's entry form stays current; any other addition
     // leaves the cursor where it was.
     if (!isOwnNotice(Cmd))
@@ -256,7 +260,7 @@ void TFrmDanJuGuanLiBase::OnRecordDeleted(const TCommandInfo& Cmd)
     if (deleted.isEmpty() || !ClientDataSetZb.locate(LshField, FieldValue(deleted)))
         return;
     ClientDataSetZb.remove();
-    --fRecordCount;
+    setRecordCount(fRecordCount - 1);
     // When the deleted row was the current one the cursor stays where the delete left it.
     if (!isOwnNotice(Cmd) && remembered != deleted)
         returnTo(remembered);

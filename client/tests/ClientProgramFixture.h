@@ -33,6 +33,8 @@
 
 #include <functional>
 
+#include <signal.h>
+
 namespace clientprogram {
 
 inline const QString CloseQuestion = QStringLiteral("确认要关闭软件吗？");
@@ -133,13 +135,34 @@ public:
     {
         if (m_process.state() == QProcess::NotRunning)
             return;
+        resume();  // a stopped process would not see the request to end
         m_process.terminate();
         m_process.waitForFinished(60000);
     }
 
+    // The server as it dies: every connection is cut at once.
+    void kill()
+    {
+        if (m_process.state() == QProcess::NotRunning)
+            return;
+        m_process.kill();
+        m_process.waitForFinished(60000);
+    }
+
+    // The server process stopped (SIGSTOP), as a hung server: connections stay open, nothing
+    // answers. resume() lets it go on.
+    void pause() { signal(SIGSTOP); }
+    void resume() { signal(SIGCONT); }
+
     const quint16 port;
 
 private:
+    void signal(int sig)
+    {
+        if (m_process.state() != QProcess::NotRunning)
+            ::kill(pid_t(m_process.processId()), sig);
+    }
+
     QTemporaryDir m_home;
     QProcess m_process;
 };

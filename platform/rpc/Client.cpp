@@ -6,6 +6,8 @@
 #include <QTcpSocket>
 #include <QThread>
 
+#include <algorithm>
+#include <cerrno>
 #include <stdexcept>
 
 #include <sys/socket.h>
@@ -81,6 +83,7 @@ void Client::connect(const QString& host, quint16 port, const QString& password,
 
     m_socket = std::make_unique<QTcpSocket>();
     m_socket->connectToHost(host, port);
+    // Not sliced: a connect attempt whose wait times out is given up.
     if (!m_socket->waitForConnected(remainingMs(deadline))) {
         if (m_abort.tripped())
             fail(ErrorKind::Aborted, QStringLiteral("连接已中止"));
@@ -131,6 +134,18 @@ bool Client::isConnected() const
     return m_socket && m_socket->state() == QAbstractSocket::ConnectedState;
 }
 
+bool Client::isAlive() const
+{
+    if (!isConnected())
+        return false;
+    // Between calls the server sends nothing: a readable end of the stream means it closed.
+    char byte = 0;
+    const ssize_t n = ::recv(int(m_socket->socketDescriptor()), &byte, 1, MSG_PEEK | MSG_DONTWAIT);
+    if (n == 0)
+        return false;
+    return n > 0 || errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR;
+}
+
 Variant Client::call(const QString& method, const Variant& varIn, Variant& varOut, int timeoutMs)
 {
     if (!isConnected())
@@ -175,7 +190,7 @@ void Client::send(const QByteArray& payload, const QDeadlineTimer& deadline)
     if (m_socket->write(frame.bytes) != frame.bytes.size())
         failWaiting(deadline);
     while (m_socket->bytesToWrite() > 0) {
-        if (!m_socket->waitForBytesWritten(remainingMs(deadline)))
+        if (!waitSliced([this](int ms) { return m_socket->waitForBytesWritten(ms); }, deadline))
             failWaiting(deadline);
     }
 }
@@ -194,9 +209,26 @@ Frame Client::receive(qint64 limit, const QDeadlineTimer& deadline)
         case ReadStatus::Incomplete:
             break;
         }
-        if (!m_socket->waitForReadyRead(remainingMs(deadline)))
+        if (!waitSliced([this](int ms) { return m_socket->waitForReadyRead(ms); }, deadline))
             failWaiting(deadline);
     }
+}
+
+bool Client::waitSliced(const std::function<bool(int)>& wait, const QDeadlineTimer& deadline)
+{
+    if (!m_options.whileWaiting)
+        return wait(remainingMs(deadline));
+    const int remaining = remainingMs(deadline);
+    if (wait(remaining < 0 ? m_options.waitSliceMs : std::min(remaining, m_options.waitSliceMs)))
+        return true;
+    // Only a slice that ran out goes on waiting; a closed socket or an abort ends the wait.
+    if (m_socket->error() != QAbstractSocket::SocketTimeoutError || deadline.hasExpired() || m_abort.tripped()
+        || m_socket->state() == QAbstractSocket::UnconnectedState)
+        return false;
+    // The hook may let the socket's own notifications read what came meanwhile, so the caller
+    // looks at the socket again before it waits for the next slice.
+    m_options.whileWaiting();
+    return true;
 }
 
 void Client::failWaiting(const QDeadlineTimer& deadline)

@@ -15,6 +15,7 @@
 #include <QDeadlineTimer>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <mutex>
 
@@ -26,6 +27,11 @@ namespace rpc {
 
 struct ClientOptions {
     qint64 maxFrameBytes = kDefaultMaxFrameBytes;
+    // Called again and again while a connect or call waits for the server, about every
+    // waitSliceMs, on the waiting thread: a user-interface thread keeps its window alive there.
+    // The hook must not use this Client.
+    std::function<void()> whileWaiting;
+    int waitSliceMs = 30;
 };
 
 class Client {
@@ -43,6 +49,9 @@ public:
     // Whether the connection is open as far as this side has seen; a close by the server shows
     // at the next call.
     bool isConnected() const;
+    // Whether the connection is open and the server has not closed its end meanwhile (a server
+    // that was stopped or restarted): a look at the socket without waiting.
+    bool isAlive() const;
 
     // Calls `method` and waits up to timeoutMs (negative: no limit) for its answer. On success
     // varOut holds the server's VarOut and the result is returned; otherwise throws Error and
@@ -59,6 +68,10 @@ private:
     void handshake(const QString& password, const QDeadlineTimer& deadline);
     void send(const QByteArray& payload, const QDeadlineTimer& deadline);
     Frame receive(qint64 limit, const QDeadlineTimer& deadline);
+    // Runs `wait` (a socket wait with a time-out in ms) until the deadline, or for one slice and
+    // then the whileWaiting hook when one is set; false when the wait failed or the deadline
+    // passed, true when the caller is to look at the socket again.
+    bool waitSliced(const std::function<bool(int)>& wait, const QDeadlineTimer& deadline);
     [[noreturn]] void failWaiting(const QDeadlineTimer& deadline);
     [[noreturn]] void fail(ErrorKind kind, const QString& text);
 

@@ -175,7 +175,7 @@ TEST_F(JiLuTest, DeleteAsksThenTellsTheOutcomeAndTheRowLeavesWithTheNotice)
     EXPECT_EQ(column(list, "DWMC"), (QStringList{"甲公司", "乙公司"}));
     dispatchAll();
     EXPECT_EQ(column(list, "DWMC"), QStringList{"乙公司"});
-    EXPECT_EQ(list.REdt1->toPlainText(), QStringLiteral("共2条. 50条/页.共1页第1页.当前页：1条"));
+    EXPECT_EQ(list.REdt1->toPlainText(), QStringLiteral("共1条. 50条/页.共1页第1页.当前页：1条"));
 
     // A partner that documents use stays.
     presenter = {};
@@ -223,9 +223,39 @@ TEST_F(JiLuTest, ASavedNewRecordReachesEveryListAndOnlyTheSenderMovesToIt)
     EXPECT_EQ(currentValue(sender, "SPMC"), QStringLiteral("e新品"));
     EXPECT_EQ(column(other, "SPMC").last(), QStringLiteral("e新品"));
     EXPECT_EQ(currentValue(other, "ID"), QStringLiteral("G3"));
-    // The page holds one row more; the totals wait for the next load.
-    EXPECT_EQ(other.REdt1->toPlainText(), QStringLiteral("共4条. 50条/页.共1页第1页.当前页：5条"));
+    // The page holds one row more, and so does the count beside it.
+    EXPECT_EQ(other.REdt1->toPlainText(), QStringLiteral("共5条. 50条/页.共1页第1页.当前页：5条"));
     EXPECT_EQ(column(partners, "DWMC"), QStringList());
+}
+
+// Notices still queued when a list is opened describe rows the list has just read: each row
+// shows once and the count stays the truth, whichever page holds the row.
+TEST_F(JiLuTest, NoticesQueuedBeforeTheListWasReadNeverAddARowTwice)
+{
+    auto& before = open<TFrmSangPinZiLiaoGuanLi>();
+    ASSERT_EQ(column(before, "SPMC"), QStringList());
+    ASSERT_TRUE(write("insert into spzl (id, spmc) values ('G7', 'g新')", CmdId::RecordAdded, {}, "G7", 0, before));
+    ASSERT_TRUE(write("insert into spzl (id, spmc) values ('G8', 'h新')", CmdId::RecordAdded, {}, "G8", 0, before));
+    // A page of one row: one of the two is read onto page 2, which the list does not show.
+    auto& after = open<TFrmSangPinZiLiaoGuanLi>();
+    after.fRecordInAPage = 1;
+    ASSERT_TRUE(after.DbGrd1Fill());
+    const QStringList shown = column(after, "SPMC");
+    ASSERT_EQ(shown.size(), 1);
+
+    dispatchAll();
+    EXPECT_EQ(column(after, "SPMC"), shown);
+    EXPECT_EQ(after.REdt1->toPlainText(), QStringLiteral("共2条. 1条/页.共2页第1页.当前页：1条"));
+    // The list open before both writes takes both rows, and counts them.
+    EXPECT_EQ(column(before, "SPMC"), (QStringList{"g新", "h新"}));
+    EXPECT_EQ(before.REdt1->toPlainText(), QStringLiteral("共2条. 50条/页.共1页第1页.当前页：2条"));
+
+    // A notice for a row the page holds replaces that row.
+    ASSERT_TRUE(write("update spzl set xhgg = '1L' where id = 'G7'", CmdId::RecordAdded, {}, "G7", 0, before));
+    dispatchAll();
+    EXPECT_EQ(column(before, "SPMC"), (QStringList{"g新", "h新"}));
+    EXPECT_EQ(column(before, "XHGG"), (QStringList{"1L", ""}));
+    EXPECT_EQ(before.REdt1->toPlainText(), QStringLiteral("共2条. 50条/页.共1页第1页.当前页：2条"));
 }
 
 TEST_F(JiLuTest, ChangesAndDeletesFollowTheirRowAndLeaveOtherCursorsWhereTheyWere)
@@ -253,7 +283,7 @@ TEST_F(JiLuTest, ChangesAndDeletesFollowTheirRowAndLeaveOtherCursorsWhereTheyWer
         EXPECT_EQ(column(*list, "SPMC"), (QStringList{"d无类", "c薯片", "b橙汁"}));
     EXPECT_EQ(currentValue(a, "ID"), QStringLiteral("G4"));
     EXPECT_EQ(currentValue(b, "ID"), QStringLiteral("G2"));
-    EXPECT_EQ(b.REdt1->toPlainText(), QStringLiteral("共4条. 50条/页.共1页第1页.当前页：3条"));
+    EXPECT_EQ(b.REdt1->toPlainText(), QStringLiteral("共3条. 50条/页.共1页第1页.当前页：3条"));
 
     // While b shows find results, a new record passes it by but a change still applies.
     find(b, "商品名称", "包含", "c");

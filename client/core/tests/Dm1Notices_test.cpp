@@ -1,9 +1,12 @@
 // Change notices on the client: the polling thread that fills the local queue, and the
 // dispatcher that handles the session's own ids and hands every notice to the open forms.
 
+#include "client/core/CallPump.h"
 #include "client/core/CmdReceivers.h"
 #include "client/core/tests/Dm1Fixture.h"
+#include "common/DlgBox.h"
 #include "platform/dataset/XmlPacket.h"
+
 
 #include <atomic>
 #include <functional>
@@ -26,6 +29,11 @@ public:
 TCommandInfo notice(int id, const QString& par1 = {}, const QString& par2 = {})
 {
     return {id, Variant(par1), Variant(par2), Variant(), 0};
+}
+
+QString paramOf(const Variant& queued)
+{
+    return TCommandList::CmdInfoFromOle(queued).Par1.toString();
 }
 
 class Dm1NoticesTest : public Dm1Fixture {};
@@ -144,34 +152,101 @@ TEST_F(Dm1NoticesTest, SettingsNoticeReloadsTheSystemSettings)
     EXPECT_EQ(XtszInfo.DanJiaXiaoSu, 4);
 }
 
-TEST_F(Dm1NoticesTest, EachTickHandlesOneNoticeInOrder)
+TEST_F(Dm1NoticesTest, ATickHandsOnEveryNoticeQueuedWhenItBegan)
 {
     RecordingForm form;
+    // A notice that comes while the tick runs waits for the next tick.
+    form.action = [this](const TCommandInfo& cmd) {
+        if (cmd.MessageID == CmdId::RecordAdded)
+            dm->CmdList().AddCommand(notice(CmdId::ListRefill));
+    };
     dm->CmdList().AddCommand(notice(CmdId::RecordAdded));
     dm->CmdList().AddCommand(notice(CmdId::RecordDeleted));
+    dm->CmdList().AddCommand(notice(CmdId::RecordChanged));
+
     dm->tmr1Timer();
-    EXPECT_EQ(form.received, std::vector<int>{CmdId::RecordAdded});
+    EXPECT_EQ(form.received, (std::vector<int>{CmdId::RecordAdded, CmdId::RecordDeleted, CmdId::RecordChanged}));
+    EXPECT_EQ(queuedIds(), QList<int>{CmdId::ListRefill});
+
     dm->tmr1Timer();
     dm->tmr1Timer();  // empty queue: nothing
-    EXPECT_EQ(form.received, (std::vector<int>{CmdId::RecordAdded, CmdId::RecordDeleted}));
+    EXPECT_EQ(form.received.back(), CmdId::ListRefill);
+    EXPECT_EQ(form.received.size(), 4u);
     EXPECT_EQ(dm->DispatchTimer().interval(), TDm1::DispatchPauseMs);
 }
 
-TEST_F(Dm1NoticesTest, EveryLostConnectionGetsItsOwnMessageAndReconnect)
+TEST_F(Dm1NoticesTest, OneOutageAsksOnceEvenWhenQueuedTwice)
 {
     connectAndLogin();
     const int dialogsBefore = windows.connectionDialogs;
+    RecordingForm form;
+    // The failed call and the notice thread both queued the loss; a change of another client
+    // waits between them.
     dm->QueueConnectionLost();
+    dm->CmdList().AddCommand(notice(CmdId::RecordAdded));
     dm->QueueConnectionLost();
     for (int i = 0; i < 2; ++i) {
         windows.connectionAnswers.push_back(ipSettings());
         windows.loginAnswers.push_back(true);
     }
+
     dm->tmr1Timer();
+    dm->tmr1Timer();
+
+    EXPECT_EQ(boxes(), QStringList{ConnectionDropped});
+    EXPECT_EQ(windows.connectionDialogs - dialogsBefore, 1);
+    EXPECT_EQ(windows.loginDialogs, 1);
+    EXPECT_EQ(form.received, (std::vector<int>{CmdId::ConnectionLost, CmdId::RecordAdded}));
+    EXPECT_EQ(dm->CmdList().CmdCount(), 0);
+
+    // A connection lost after that reconnect is a new outage with its own question.
+    dm->QueueConnectionLost();
     dm->tmr1Timer();
     EXPECT_EQ(boxes(), (QStringList{ConnectionDropped, ConnectionDropped}));
-    EXPECT_EQ(windows.connectionDialogs - dialogsBefore, 2);
+}
+
+TEST_F(Dm1NoticesTest, AReconnectWaitsUntilTheOpenQuestionIsAnswered)
+{
+    connectAndLogin();
+    const int dialogsBefore = windows.connectionDialogs;
+    windows.connectionAnswers.push_back(ipSettings());
+    windows.loginAnswers.push_back(true);
+    RecordingForm form;
+    dm->CmdList().AddCommand(notice(CmdId::RecordAdded));
+    dm->QueueConnectionLost();
+    // The dispatcher's timer fires while the close question is open.
+    presenter.onShow = [&](const RecordedMessage& m) {
+        if (m.text == QStringLiteral("确认要关闭软件吗？"))
+            dm->tmr1Timer();
+    };
+    presenter.queueAnswer(MessageResult::No);
+    EXPECT_EQ(AskYesNo(QStringLiteral("确认要关闭软件吗？")), IDNO);
+    presenter.onShow = nullptr;
+
+    // Under the question only the notice before the loss went on.
+    EXPECT_EQ(form.received, std::vector<int>{CmdId::RecordAdded});
+    EXPECT_EQ(windows.connectionDialogs, dialogsBefore);
+    EXPECT_EQ(queuedIds(), QList<int>{CmdId::ConnectionLost});
+    EXPECT_TRUE(dm->DispatchTimer().isActive());
+
+    dm->tmr1Timer();
+    EXPECT_EQ(windows.connectionDialogs - dialogsBefore, 1);
+    EXPECT_EQ(form.received.back(), CmdId::ConnectionLost);
     EXPECT_EQ(dm->CmdList().CmdCount(), 0);
+}
+
+TEST_F(Dm1NoticesTest, NoTickRunsWhileACallWaits)
+{
+    RecordingForm form;
+    dm->CmdList().AddCommand(notice(CmdId::RecordAdded));
+    {
+        const CallPump::TCallScope call;
+        dm->tmr1Timer();
+        EXPECT_TRUE(form.received.empty());
+        EXPECT_TRUE(dm->DispatchTimer().isActive());
+    }
+    dm->tmr1Timer();
+    EXPECT_EQ(form.received, std::vector<int>{CmdId::RecordAdded});
 }
 
 TEST_F(Dm1NoticesTest, AFailingFormDoesNotKeepTheNoticeFromTheOthers)
@@ -208,13 +283,13 @@ TEST_F(Dm1NoticesTest, FormsClosedOrOpenedDuringATickAreSkipped)
         opened = std::make_unique<CountingForm>(openedCalls);
     };
     dm->CmdList().AddCommand(notice(CmdId::RecordAdded));
-    dm->CmdList().AddCommand(notice(CmdId::RecordDeleted));
 
     dm->tmr1Timer();
     EXPECT_EQ(closedCalls, 0);
-    EXPECT_EQ(openedCalls, 0);  // counted at the start of the tick
+    EXPECT_EQ(openedCalls, 0);  // counted at the start of the notice's round
 
     opener.action = nullptr;
+    dm->CmdList().AddCommand(notice(CmdId::RecordDeleted));
     dm->tmr1Timer();
     EXPECT_EQ(openedCalls, 1);
 }
@@ -248,6 +323,18 @@ TEST_F(Dm1NoticesTest, AFailedPollQueuesConnectionLostAndEndsTheThread)
         EXPECT_TRUE(logText().contains(QStringLiteral("错误号：201104031424")));
         dm->CmdList().DelFirstCommand();
     }
+}
+
+TEST_F(Dm1NoticesTest, ThreadEmptiesTheServersQueueWithoutPausing)
+{
+    // Forty notices, more than the server keeps for a session, fetched poll after poll with no
+    // pause between them: within half the time that forty pauses alone would take.
+    for (int i = 0; i < 40; ++i)
+        notices.push(notice(CmdId::RecordChanged, QString::number(i)));
+    connectAndLogin();
+    ASSERT_TRUE(stocktest::waitUntil([&] { return dm->CmdList().CmdCount() == 40; }, 40 * TGetCmdHread::PollPauseMs / 2));
+    for (int i = 0; i < 40; ++i)
+        EXPECT_EQ(paramOf(dm->CmdList().ToOlle(i)), QString::number(i));
 }
 
 TEST_F(Dm1NoticesTest, ThreadThatCannotConnectQueuesConnectionLost)

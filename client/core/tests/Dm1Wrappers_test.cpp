@@ -463,16 +463,37 @@ TEST_F(Dm1WrappersTest, PooledCallsGiveTheirConnectionBackOnEveryPath)
 {
     connect();
     const Wrapper& query = wrappers().at(QStringLiteral("dmGetSj2"));
-    for (const Outcome o : {Outcome::Transport, Outcome::Unreadable, Outcome::Refused, Outcome::Success}) {
+    for (const Outcome o : {Outcome::Unreadable, Outcome::Refused, Outcome::Success}) {
         script(query, o);
         query.run(*dm);
     }
-    server.on(QStringLiteral("smDbCheck"), failTransport());
+    server.on(QStringLiteral("smDbCheck"), answerWith(false, Variant(Refusal)));
     dm->dmDbCheck();
-    server.on(QStringLiteral("smGetYhLb"), failTransport());
+    server.on(QStringLiteral("smGetYhLb"), answerWith(true, Variant(QStringLiteral("<DATAPACKET/>"))));
     QString xml;
     dm->dmGetUserNameList(xml);
     EXPECT_EQ(server.connectCount(), 2);  // the main connection and one clone, reused by every call
+}
+
+// A server that went away and came back (restarted while a dialog was open): the call that meets
+// the dead connection fails, and the next one runs on a fresh connection, whichever wrapper it
+// is and whether it borrows from the pool or uses the main connection.
+TEST_F(Dm1WrappersTest, AConnectionThatFailedAtTheTransportIsNeverUsedAgain)
+{
+    for (const char* name : {"dmGetSj2", "dmDenLuYanZen", "dmGetUserNameList", "dmDbCheck", "dmExcSql", "dmGetZtList",
+                             "dmGetNewBianHao"}) {
+        SCOPED_TRACE(name);
+        const Wrapper& w = wrappers().at(QString::fromLatin1(name));
+        connect();
+        script(w, Outcome::Success);
+        EXPECT_TRUE(w.run(*dm).result);  // opens the clone a pooled wrapper uses
+        script(w, Outcome::Transport);
+        EXPECT_FALSE(w.run(*dm).result);
+        // The failed connection is closed: handed out again it would fail this call too.
+        script(w, Outcome::Success);
+        EXPECT_TRUE(w.run(*dm).result);
+        EXPECT_TRUE(w.run(*dm).result);
+    }
 }
 
 TEST_F(Dm1WrappersTest, CallsWithoutAConnectionFailLikeALostOne)

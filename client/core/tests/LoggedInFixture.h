@@ -40,10 +40,10 @@ public:
     }
 
 private:
-    class Recorded : public TServerConnection {
+    class Recorded : public TForwardingConnection {
     public:
         Recorded(std::unique_ptr<TServerConnection> real, RecordingConnector& owner)
-            : m_real(std::move(real)), m_owner(owner)
+            : TForwardingConnection(std::move(real)), m_owner(owner)
         {
         }
         Variant Call(const QString& method, const Variant& varIn, Variant& varOut) override
@@ -52,12 +52,10 @@ private:
                 const std::lock_guard lock(m_owner.m_mutex);
                 m_owner.m_calls << method;
             }
-            return m_real->Call(method, varIn, varOut);
+            return inner().Call(method, varIn, varOut);
         }
-        void Abort() override { m_real->Abort(); }
 
     private:
-        std::unique_ptr<TServerConnection> m_real;
         RecordingConnector& m_owner;
     };
 

@@ -1,5 +1,5 @@
 // The pool of cloned connections: it grows only when every connection of the calling thread is
-// in use, and never hands one connection to two borrowers at once.
+// in use, never hands one connection to two borrowers at once, and never lends a closed one.
 
 #include "client/core/NetConPool.h"
 #include "client/core/tests/ScriptedServer.h"
@@ -42,6 +42,41 @@ TEST_F(NetConPoolTest, GrowsOnlyWhenEveryConnectionIsInUse)
     EXPECT_EQ(pool.Count(), 2);
     EXPECT_EQ(server.connectCount(), 2);
     EXPECT_EQ(server.lastAddress().Password, QStringLiteral("pw"));  // clones have the source's settings
+}
+
+TEST_F(NetConPoolTest, AClosedConnectionIsDroppedAndReplaced)
+{
+    TNetCon* a = nullptr;
+    TNetCon* b = nullptr;
+    ASSERT_TRUE(pool.GetCon(a));
+    ASSERT_TRUE(pool.GetCon(b));
+    a->SqlCon->Abort();  // as a call that failed at the transport leaves it
+    a->OnUse = false;
+    b->SqlCon->Abort();  // closed, but still in use: its borrower gives it back first
+
+    TNetCon* c = nullptr;
+    ASSERT_TRUE(pool.GetCon(c));
+    EXPECT_TRUE(c->SqlCon->IsOpen());
+    EXPECT_EQ(pool.Count(), 2);  // b, and the new one in a's place
+    EXPECT_EQ(server.connectCount(), 3);
+
+    // The server away: no fresh one can be opened, so the closed one is lent, and its call
+    // reports the loss.
+    b->OnUse = false;
+    c->SqlCon->Abort();
+    c->OnUse = false;
+    server.refuseConnects = true;
+    TNetCon* d = nullptr;
+    ASSERT_TRUE(pool.GetCon(d));
+    EXPECT_FALSE(d->SqlCon->IsOpen());
+    d->OnUse = false;
+
+    // Back again: a fresh one, and the closed ones are gone.
+    server.refuseConnects = false;
+    TNetCon* e = nullptr;
+    ASSERT_TRUE(pool.GetCon(e));
+    EXPECT_TRUE(e->SqlCon->IsOpen());
+    EXPECT_EQ(pool.Count(), 1);
 }
 
 TEST_F(NetConPoolTest, TwoThreadsNeverShareAConnection)

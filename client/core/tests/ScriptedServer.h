@@ -94,10 +94,20 @@ public:
         if (isAborted())
             throw rpc::Error(rpc::ErrorKind::NotConnected, QStringLiteral("connection closed"));
         Variant out = varOut;
-        Variant result = m_server.answer(*this, method, varIn, out);
+        Variant result;
+        try {
+            result = m_server.answer(*this, method, varIn, out);
+        } catch (const rpc::Error& e) {
+            // As the real transport: a failure but the server's own refusal closes the connection.
+            if (e.kind() != rpc::ErrorKind::Remote && e.kind() != rpc::ErrorKind::TooLarge)
+                Abort();
+            throw;
+        }
         varOut = out;  // only a call that answered changes varOut
         return result;
     }
+
+    bool IsOpen() const override { return !isAborted(); }
 
     void Abort() override
     {

@@ -33,23 +33,21 @@ public:
     std::atomic<int> polls{0};
 
 private:
-    class Counted : public TServerConnection {
+    class Counted : public TForwardingConnection {
     public:
         Counted(std::unique_ptr<TServerConnection> real, std::atomic<int>& polls)
-            : m_real(std::move(real)), m_polls(polls)
+            : TForwardingConnection(std::move(real)), m_polls(polls)
         {
         }
         Variant Call(const QString& method, const Variant& varIn, Variant& varOut) override
         {
-            Variant result = m_real->Call(method, varIn, varOut);
+            Variant result = inner().Call(method, varIn, varOut);
             if (method == QLatin1String("smGetCmd"))
                 ++m_polls;
             return result;
         }
-        void Abort() override { m_real->Abort(); }
 
     private:
-        std::unique_ptr<TServerConnection> m_real;
         std::atomic<int>& m_polls;
     };
     TRpcServerConnector m_real;

@@ -730,6 +730,43 @@ TEST_F(DanJuGuanLiTest, AnotherClientsDocumentsAppearChangeAndGo)
     EXPECT_EQ(column(list, "BZ"), (QStringList{"改过", "又改"}));
 }
 
+// A list opened while another client's "added" notices still wait in the queue reads those
+// documents itself: each shows once, on whatever page holds it, and the count stays the truth.
+TEST_F(DanJuGuanLiTest, NoticesQueuedBeforeTheListWasReadNeverShowADocumentTwice)
+{
+    addThree();
+    servertest::Client other(*server);
+    ASSERT_TRUE(other.login(QStringLiteral("李四"), QStringLiteral("pw2")));
+    TCols_qv cols;
+    auto& probe = open();  // only for the select of the notice's row
+    cols = probe.Zbzd;
+    probe.close();
+    for (int n : {0, 8}) {
+        const QString lsh = QStringLiteral("S%1").arg(n, 3, 10, QLatin1Char('0'));
+        TCommandInfo cmd = notice(CmdId::RecordAdded, "XSDZBST", QString(), 0, lsh);
+        TsmExCmd_Out answer;
+        ASSERT_TRUE(other.execute(salesOut(n, "P2", "2017-5-1", 0),
+                                  Variant::arrayOf({DanJuDaYinSql(cols, QStringLiteral("xsdzbst"), lsh)}), cmd, 2, answer))
+            << answer.ReStr.toStdString();
+    }
+    ASSERT_TRUE(stocktest::waitUntil([&] { return queuedIds().count(CmdId::RecordAdded) == 2; }));
+
+    // Four rows a page, the newest number first: S008 is on it, S000 on the second page.
+    auto& list = open();
+    list.fRecordInAPage = 4;
+    ASSERT_TRUE(list.DbGrd1Fill());
+    const QStringList page = column(list, "LSH");
+    ASSERT_EQ(page, (QStringList{"S008", "S003", "S002", "S001"}));
+    dispatchAll();
+    EXPECT_EQ(column(list, "LSH"), page);
+    EXPECT_EQ(list.REdt1->toPlainText(), QStringLiteral("共5条. 4条/页.共2页第1页.当前页：4条"));
+
+    // An added notice for a row the page holds replaces it.
+    list.ExecuteCmd(notice(CmdId::RecordAdded, "xsdzbst", headerPacket(list, page.first())));
+    EXPECT_EQ(column(list, "LSH"), page);
+    EXPECT_EQ(list.fRecordCount, 5);
+}
+
 TEST_F(DanJuGuanLiTest, NoticesAreMatchedByViewAndMoveTheCursorOnlyForThisList)
 {
     addThree();

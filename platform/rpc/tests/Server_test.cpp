@@ -114,7 +114,9 @@ TEST_F(Calls, OversizedRequestsAndAnswersFailCleanly)
     startServer(o);
 
     // The client refuses to send what is over its own limit and stays connected.
-    rpc::Client small({.maxFrameBytes = 4096});
+    rpc::ClientOptions smallFrames;
+    smallFrames.maxFrameBytes = 4096;
+    rpc::Client small(smallFrames);
     connectClient(small);
     EXPECT_EQ(errorKindOf([&] { echoThrough(small, Variant::fromBytes(QByteArray(8192, 'x'))); }), ErrorKind::TooLarge);
     EXPECT_EQ(echoThrough(small, Variant::fromInt32(1)), Variant::fromInt32(1));
