@@ -1,7 +1,10 @@
 #pragma once
 // Settings of the client installation that stay out of the connection dialog: the connection
-// password the server checks, and the database administrator password of the local template
-// cache. Both live in the program-wide ini file, section FuWuSeZhi, with the defaults below.
+// password the server checks, the database administrator password of the local template
+// cache, and the outside name service of the number-account connection kind. All live in the
+// program-wide ini file, section FuWuSeZhi, with the defaults below.
+
+#include "common/NameService.h"
 
 #include <QString>
 
@@ -9,9 +12,15 @@ struct TDm1Settings {
     static constexpr const char* Section = "FuWuSeZhi";
     static constexpr const char* ConnectionPasswordKey = "LianJieMiMa";
     static constexpr const char* DbAdminPasswordKey = "SuJuKuMiMa";
+    static constexpr const char* NameServiceUrlKey = "NameServiceUrl";
+    static constexpr const char* NameServiceKeyKey = "NameServiceKey";
 
     QString ConnectionPassword = QStringLiteral("864253980462");
     QString DbAdminPassword = QStringLiteral("wrenfolio");
+    // The name service's base address ("http://host/"); empty until a site sets it, and then
+    // the number-account kind finds no server.
+    QString NameServiceUrl;
+    QString NameServiceKey = QString::fromLatin1(DefaultNameServiceKey);  // cipher key of its requests
 };
 
 // The settings stored in iniFile; a missing file or key gives the default.

@@ -1,4 +1,4 @@
-#include "server/app/WebFetch.h"
+#include "common/WebFetch.h"
 
 #include <QEventLoop>
 #include <QNetworkReply>
@@ -19,7 +19,10 @@ TWebReply replyResult(QNetworkReply* reply, bool bodyWanted)
 
 } // namespace
 
-TWebFetch::TWebFetch(QObject* parent) : QObject(parent) {}
+TWebFetch::TWebFetch(QObject* parent, int transferTimeoutMs)
+    : QObject(parent), m_transferTimeoutMs(transferTimeoutMs)
+{
+}
 
 TWebFetch::~TWebFetch()
 {
@@ -30,7 +33,7 @@ QNetworkReply* TWebFetch::get(const QUrl& url)
 {
     abort();
     QNetworkRequest request(url);
-    request.setTransferTimeout(TransferTimeoutMs);
+    request.setTransferTimeout(m_transferTimeoutMs);
     m_reply = m_manager.get(request);
     return m_reply;
 }

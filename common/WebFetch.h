@@ -1,6 +1,7 @@
 #pragma once
-// HTTP GET for the address services and the upgrade: one request at a time, either running in
-// the background with a callback, or run to its end in a local event loop by a dialog.
+// HTTP GET for the outside web services (public address, name service, upgrade): one request at
+// a time, either running in the background with a callback, or run to its end in a local event
+// loop, so the windows keep painting while it waits.
 
 #include <QByteArray>
 #include <QNetworkAccessManager>
@@ -23,10 +24,10 @@ struct TWebReply {
 class TWebFetch : public QObject {
     Q_OBJECT
 public:
-    // A request that neither sends nor receives anything for this long fails.
+    // By default a request that neither sends nor receives anything for this long fails.
     static constexpr int TransferTimeoutMs = 30000;
 
-    explicit TWebFetch(QObject* parent = nullptr);
+    explicit TWebFetch(QObject* parent = nullptr, int transferTimeoutMs = TransferTimeoutMs);
     ~TWebFetch() override;
 
     // Starts a GET in the background, breaking off the running one first (whose callback then
@@ -47,4 +48,5 @@ private:
 
     QNetworkAccessManager m_manager;
     QPointer<QNetworkReply> m_reply;
+    int m_transferTimeoutMs;
 };
