@@ -51,7 +51,8 @@ void TWebFetch::start(const QUrl& url, std::function<void(const TWebReply&)> don
     });
 }
 
-TWebReply TWebFetch::fetch(const QUrl& url, QIODevice* sink, const std::function<void(qint64, qint64)>& progress)
+TWebReply TWebFetch::fetch(const QUrl& url, QIODevice* sink, const std::function<void(qint64, qint64)>& progress,
+                           QEventLoop::ProcessEventsFlags events)
 {
     QNetworkReply* reply = get(url);
     QEventLoop loop;
@@ -69,7 +70,7 @@ TWebReply TWebFetch::fetch(const QUrl& url, QIODevice* sink, const std::function
         connect(reply, &QNetworkReply::downloadProgress, &loop, progress);
     connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
     if (!reply->isFinished())
-        loop.exec();
+        loop.exec(events);
     if (sink && reply->error() == QNetworkReply::NoError && !sinkFailed) {
         const QByteArray rest = reply->readAll();
         sinkFailed = sink->write(rest) != rest.size();

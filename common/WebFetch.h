@@ -4,6 +4,7 @@
 // loop, so the windows keep painting while it waits.
 
 #include <QByteArray>
+#include <QEventLoop>
 #include <QNetworkAccessManager>
 #include <QObject>
 #include <QPointer>
@@ -34,10 +35,12 @@ public:
     // never runs). `done` runs once, when the request ends.
     void start(const QUrl& url, std::function<void(const TWebReply&)> done);
 
-    // Runs a GET to its end in a local event loop. With a sink the body is written to it as it
-    // arrives; progress gets the bytes so far and the announced total (-1 when unknown).
+    // Runs a GET to its end in a local event loop that handles the events of `events`. With a
+    // sink the body is written to it as it arrives; progress gets the bytes so far and the
+    // announced total (-1 when unknown).
     TWebReply fetch(const QUrl& url, QIODevice* sink = nullptr,
-                    const std::function<void(qint64, qint64)>& progress = {});
+                    const std::function<void(qint64, qint64)>& progress = {},
+                    QEventLoop::ProcessEventsFlags events = QEventLoop::AllEvents);
 
     // Breaks off the running request: a background one silently, a fetch with a failed reply.
     void abort();

@@ -70,8 +70,10 @@ std::optional<QString> LookUpServerHost(int account, const QString& password, co
     {
         const WaitCursor busy;
         TWebFetch fetch(nullptr, timeoutMs);
+        // The windows keep painting, but take no input: the connection is down meanwhile.
         reply = fetch.fetch(NameServiceRequestUrl(settings.NameServiceUrl.trimmed(), NameServiceCall::LookUpAddress,
-                                                  parameters, settings.NameServiceKey));
+                                                  parameters, settings.NameServiceKey),
+                            nullptr, {}, QEventLoop::ExcludeUserInputEvents);
     }
     if (!reply.ok) {
         ShowErrorBox(RequestFailed, reply.errorText, logFile, NameServiceRequestFailedCode);
