@@ -87,18 +87,10 @@ bool TDm1::dmConToServer()
 
 bool TDm1::ConnectWithSettings(const TLianJieInfo& LjInfo)
 {
-    QString host;
-    switch (LjInfo.LianJieLeiXin) {
-    case ConIp:
-        host = LjInfo.HostName;
-        break;
-    case ConDomainname:
-        host = ResolveHostToIPv4(LjInfo.HostName);  // an unknown name leaves it empty: the connect fails
-        break;
-    case ConNumAccount:
-        break;  // the outside name service is not built; the connect fails
-    }
-    const TServerAddress address{host, quint16(LjInfo.SuJuFuWuDuanKou), m_settings.ConnectionPassword};
+    const std::optional<QString> host = HostForConnection(LjInfo, m_settings, m_session.AppInfo.LogFile);
+    if (!host)
+        return false;  // the name service gave no server; the user has been told why
+    const TServerAddress address{*host, quint16(LjInfo.SuJuFuWuDuanKou), m_settings.ConnectionPassword};
     try {
         SqlCon1 = m_connector.Connect(address);
         FServerMethods1Client = std::make_unique<TServerMethods1Client>(*SqlCon1);

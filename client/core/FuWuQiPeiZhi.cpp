@@ -1,11 +1,14 @@
 #include "client/core/FuWuQiPeiZhi.h"
 
 #include "client/core/ClientGlobals.h"
+#include "client/core/ClientSettings.h"
 #include "common/DlgBox.h"
 #include "common/ErrorLog.h"
 #include "common/IniFile.h"
+#include "common/ProtectedSetting.h"
 #include "common/TextHelpers.h"
 
+#include <QButtonGroup>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -13,6 +16,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpressionValidator>
 #include <QShowEvent>
 #include <QVBoxLayout>
 
@@ -25,6 +29,12 @@ const QString HelpText = QStringLiteral("如需帮助，请联系为您安装本
 QString section()
 {
     return QString::fromLatin1(TfrmFuWuQiPeiZhi::Section);
+}
+
+// The key the account's password is protected under: the installation's name-service key.
+QString passwordKey(const QString& iniFile)
+{
+    return ReadDm1Settings(iniFile).NameServiceKey;
 }
 
 } // namespace
@@ -45,6 +55,10 @@ TConnectionCheck CheckConnectionInput(const TConnectionInput& input, TLianJieInf
             return {QStringLiteral("域名不能为空！")};
         kind = ConDomainname;
         host = domain;
+    } else if (input.NumAccountChecked) {
+        if (input.NumAccount.trimmed().isEmpty() || input.NumAccountPass.trimmed().isEmpty())
+            return {QStringLiteral("数字账号或者密码不能为空！")};
+        kind = ConNumAccount;
     } else {
         return {QStringLiteral("请选择一个连接方式！")};
     }
@@ -53,8 +67,13 @@ TConnectionCheck CheckConnectionInput(const TConnectionInput& input, TLianJieInf
     if (!isNumber || port < 1 || port > 65535)
         return {QStringLiteral("数据服务端口号应该为1~65535之间的数字！此端口是服务端数据服务监听端口。"), true};
     info.LianJieLeiXin = kind;
-    info.HostName = host;
     info.SuJuFuWuDuanKou = port;
+    if (kind == ConNumAccount) {
+        info.NumAccountNum = input.NumAccount.trimmed().toInt();
+        info.NumAccountPass = input.NumAccountPass.trimmed();
+    } else {
+        info.HostName = host;
+    }
     return {};
 }
 
@@ -67,7 +86,8 @@ TLianJieInfo ReadConnectionSettings(const QString& iniFile)
     info.HostName = ini.readString(QStringLiteral("HostName"), section(), QString());
     info.SuJuFuWuDuanKou = ini.readInteger(QStringLiteral("SuJuFuWuDuanKou"), section(), 1687);
     info.NumAccountNum = ini.readInteger(QStringLiteral("NumAccountNum"), section(), 0);
-    info.NumAccountPass = ini.readString(QStringLiteral("NumAccountPass"), section(), QString());
+    info.NumAccountPass = RevealSetting(ini.readString(QStringLiteral("NumAccountPass"), section(), QString()),
+                                        passwordKey(iniFile));
     return info;
 }
 
@@ -78,7 +98,8 @@ void WriteConnectionSettings(const TLianJieInfo& info, const QString& iniFile)
     ini.writeString(QStringLiteral("HostName"), section(), info.HostName);
     ini.writeInteger(QStringLiteral("SuJuFuWuDuanKou"), section(), info.SuJuFuWuDuanKou);
     ini.writeInteger(QStringLiteral("NumAccountNum"), section(), info.NumAccountNum);
-    ini.writeString(QStringLiteral("NumAccountPass"), section(), info.NumAccountPass);
+    ini.writeString(QStringLiteral("NumAccountPass"), section(),
+                    info.NumAccountPass.isEmpty() ? QString() : ProtectSetting(info.NumAccountPass, passwordKey(iniFile)));
     ini.save();
 }
 
@@ -115,6 +136,35 @@ TfrmFuWuQiPeiZhi::TfrmFuWuQiPeiZhi(const QString& iniFile, QWidget* parent)
     grid->addWidget(EdtSuJuFuWu, 2, 1);
     grid->setColumnMinimumWidth(1, 220);
 
+    grpSuZiZangHao = new QGroupBox(QStringLiteral("朔岚棠数字账号"), this);
+    grpSuZiZangHao->setObjectName(QStringLiteral("grpSuZiZangHao"));
+    RBtnSuZiZangHao = new QRadioButton(QStringLiteral("数字账号"), grpSuZiZangHao);
+    RBtnSuZiZangHao->setObjectName(QStringLiteral("RBtnSuZiZangHao"));
+    EdtSuZiZangHao = new QLineEdit(grpSuZiZangHao);
+    EdtSuZiZangHao->setObjectName(QStringLiteral("EdtSuZiZangHao"));
+    // Nine digits always fit the stored integer.
+    EdtSuZiZangHao->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,9}")), EdtSuZiZangHao));
+    EdtSuZiZangHaoMiMa = new QLineEdit(grpSuZiZangHao);
+    EdtSuZiZangHaoMiMa->setObjectName(QStringLiteral("EdtSuZiZangHaoMiMa"));
+    EdtSuZiZangHaoMiMa->setEchoMode(QLineEdit::Password);
+    auto* passwordLabel = new QLabel(QStringLiteral("密码"), grpSuZiZangHao);
+    passwordLabel->setBuddy(EdtSuZiZangHaoMiMa);
+    auto* accountGrid = new QGridLayout(grpSuZiZangHao);
+    accountGrid->setHorizontalSpacing(12);
+    accountGrid->setVerticalSpacing(10);
+    accountGrid->addWidget(RBtnSuZiZangHao, 0, 0);
+    accountGrid->addWidget(EdtSuZiZangHao, 0, 1);
+    accountGrid->addWidget(passwordLabel, 1, 0);
+    accountGrid->addWidget(EdtSuZiZangHaoMiMa, 1, 1);
+    accountGrid->setColumnMinimumWidth(1, 220);
+    grpSuZiZangHao->hide();
+
+    // The kinds sit in two groups but are one choice.
+    auto* kinds = new QButtonGroup(this);
+    for (QRadioButton* kind : {RBtnIP, RBtnYuMin, RBtnSuZiZangHao})
+        kinds->addButton(kind);
+
     btn1 = new QPushButton(QStringLiteral("确定"), this);
     btn1->setObjectName(QStringLiteral("btn1"));
     btn1->setDefault(true);
@@ -135,12 +185,14 @@ TfrmFuWuQiPeiZhi::TfrmFuWuQiPeiZhi(const QString& iniFile, QWidget* parent)
     layout->setContentsMargins(16, 16, 16, 12);
     layout->setSpacing(12);
     layout->addWidget(group);
+    layout->addWidget(grpSuZiZangHao);
     layout->addLayout(buttons);
     layout->addWidget(pnl3);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(RBtnIP, &QRadioButton::clicked, this, &TfrmFuWuQiPeiZhi::EnableCheckedEdit);
     connect(RBtnYuMin, &QRadioButton::clicked, this, &TfrmFuWuQiPeiZhi::EnableCheckedEdit);
+    connect(RBtnSuZiZangHao, &QRadioButton::clicked, this, &TfrmFuWuQiPeiZhi::EnableCheckedEdit);
     connect(btn1, &QPushButton::clicked, this, &TfrmFuWuQiPeiZhi::btn1Click);
     connect(btn2, &QPushButton::clicked, this, &TfrmFuWuQiPeiZhi::btn2Click);
 }
@@ -156,12 +208,19 @@ void TfrmFuWuQiPeiZhi::FormShow()
 {
     HadSave = false;
     LjInfo = ReadConnectionSettings(m_iniFile);
-    EdtIP->clear();
-    EdtYuMin->clear();
-    EdtSuJuFuWu->clear();
+    const bool nameService = !ReadDm1Settings(m_iniFile).NameServiceUrl.trimmed().isEmpty();
+    grpSuZiZangHao->setVisible(nameService);
+    for (QLineEdit* edit : {EdtIP, EdtYuMin, EdtSuJuFuWu, EdtSuZiZangHao, EdtSuZiZangHaoMiMa})
+        edit->clear();
+    if (nameService) {
+        EdtSuZiZangHao->setText(QString::number(LjInfo.NumAccountNum));
+        EdtSuZiZangHaoMiMa->setText(LjInfo.NumAccountPass);
+    }
     if (LjInfo.LianJieLeiXin == ConDomainname) {
         RBtnYuMin->setChecked(true);
         EdtYuMin->setText(LjInfo.HostName);
+    } else if (LjInfo.LianJieLeiXin == ConNumAccount && nameService) {
+        RBtnSuZiZangHao->setChecked(true);
     } else {
         RBtnIP->setChecked(true);
         EdtIP->setText(LjInfo.HostName);
@@ -174,14 +233,17 @@ void TfrmFuWuQiPeiZhi::EnableCheckedEdit()
 {
     EdtIP->setEnabled(RBtnIP->isChecked());
     EdtYuMin->setEnabled(RBtnYuMin->isChecked());
+    EdtSuZiZangHao->setEnabled(RBtnSuZiZangHao->isChecked());
+    EdtSuZiZangHaoMiMa->setEnabled(RBtnSuZiZangHao->isChecked());
 }
 
 void TfrmFuWuQiPeiZhi::btn1Click()
 {
-    for (QLineEdit* edit : {EdtIP, EdtYuMin, EdtSuJuFuWu})
+    for (QLineEdit* edit : {EdtIP, EdtYuMin, EdtSuJuFuWu, EdtSuZiZangHao, EdtSuZiZangHaoMiMa})
         edit->setText(edit->text().trimmed());
-    const TConnectionInput input{RBtnIP->isChecked(), RBtnYuMin->isChecked(), EdtIP->text(), EdtYuMin->text(),
-                                 EdtSuJuFuWu->text()};
+    const TConnectionInput input{RBtnIP->isChecked(),          RBtnYuMin->isChecked(), EdtIP->text(),
+                                 EdtYuMin->text(),             EdtSuJuFuWu->text(),    RBtnSuZiZangHao->isChecked(),
+                                 EdtSuZiZangHao->text(),       EdtSuZiZangHaoMiMa->text()};
     const TConnectionCheck check = CheckConnectionInput(input, LjInfo);
     if (!check.Refusal.isEmpty()) {
         ShowInfoBox(check.Refusal);

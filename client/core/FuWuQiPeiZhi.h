@@ -2,6 +2,10 @@
 // The connection settings dialog, shown before every connect round: the server's address (an
 // IPv4 address or a host name) and the port of its remote-method service. The settings live in
 // section FuWuSeZhi of the program-wide ini file and are handed over in LjInfo.
+//
+// The third kind, a number account that the outside name service turns into the server's
+// address, is offered only where the installation names a name service (NameServiceUrl);
+// elsewhere its group stays hidden and a stored number-account kind shows as "IP地址".
 
 #include "client/core/LianJieInfo.h"
 
@@ -21,6 +25,9 @@ struct TConnectionInput {
     QString Ip;
     QString Domain;
     QString Port;
+    bool NumAccountChecked = false;
+    QString NumAccount;
+    QString NumAccountPass;
 };
 
 // The outcome of the checks: an empty Refusal means the settings are taken.
@@ -29,11 +36,13 @@ struct TConnectionCheck {
     bool PortRefused = false;  // the focus goes to the port edit
 };
 
-// Checks the input (texts trimmed first) and, when it passes, sets the kind, the host name and
-// the port of info; the other fields of info stay as they are.
+// Checks the input (texts trimmed first) and, when it passes, sets the kind, the port and the
+// checked kind's own fields of info (the host name, or the account and its password); the
+// other fields of info stay as they are.
 TConnectionCheck CheckConnectionInput(const TConnectionInput& input, TLianJieInfo& info);
 
-// The settings stored in iniFile; missing keys give the defaults.
+// The settings stored in iniFile; missing keys give the defaults. The account's password is
+// stored protected under the name-service key; one written in clear is read as it is.
 TLianJieInfo ReadConnectionSettings(const QString& iniFile);
 // Writes all five keys at once. Raises IniWriteError.
 void WriteConnectionSettings(const TLianJieInfo& info, const QString& iniFile);
@@ -54,6 +63,10 @@ public:
     QLineEdit* EdtIP;
     QLineEdit* EdtYuMin;
     QLineEdit* EdtSuJuFuWu;
+    QGroupBox* grpSuZiZangHao;          // number account, shown only with a name service
+    QRadioButton* RBtnSuZiZangHao;
+    QLineEdit* EdtSuZiZangHao;          // digits only
+    QLineEdit* EdtSuZiZangHaoMiMa;      // masked
     QPushButton* btn1;  // 确定
     QPushButton* btn2;  // 取消
     QLabel* pnl3;       // help line

@@ -3,6 +3,8 @@
 // fresh account set. Pictures of the dialogs and the main window go to the build folder.
 
 #include "client/tests/ClientProgramFixture.h"
+#include "common/IniHelpers.h"
+#include "tests/support/StubHttpServer.h"
 
 #include <gtest/gtest.h>
 
@@ -49,6 +51,38 @@ TEST_F(StockClientTest, FromTheConnectionDialogToTheMainWindow)
     EXPECT_EQ(tabs, QStringLiteral("图形菜单"));
     EXPECT_EQ(boxTexts(), QStringList{CloseQuestion});
     EXPECT_TRUE(QFile::exists(clientHome.filePath(QStringLiteral("data/zt01/dymb.mdb"))));
+}
+
+TEST_F(StockClientTest, ANumberAccountFindsTheServerThroughTheNameService)
+{
+    server.start();
+    StubHttpServer nameService;
+    nameService.setPage(QStringLiteral("/qvyumin/QuIp.asp"), "JieGuo:3IP:127.0.0.1");
+    QDir(clientHome.path()).mkpath(QStringLiteral("set"));
+    const QString ini = clientHome.filePath(QStringLiteral("set/Set.Ini"));
+    const QString section = QStringLiteral("FuWuSeZhi");
+    IniWriteString(QStringLiteral("NameServiceUrl"), section, nameService.baseUrl(), ini);
+    IniWriteString(QStringLiteral("LianJieLeiXin"), section, QStringLiteral("2"), ini);
+    IniWriteString(QStringLiteral("NumAccountNum"), section, QStringLiteral("1001"), ini);
+    IniWriteString(QStringLiteral("NumAccountPass"), section, QStringLiteral("pw"), ini);
+    IniWriteString(QStringLiteral("SuJuFuWuDuanKou"), section, QString::number(server.port), ini);
+
+    script.then<TfrmFuWuQiPeiZhi>([](TfrmFuWuQiPeiZhi& d) {
+            EXPECT_TRUE(d.RBtnSuZiZangHao->isChecked());
+            EXPECT_EQ(d.EdtSuZiZangHao->text(), QStringLiteral("1001"));
+            saveScreenshot(d, QStringLiteral("client_connection_dialog_number_account.png"));
+            person::click(d.btn1);
+        })
+        .then<TFrmZangTaoXuanZe>([](TFrmZangTaoXuanZe& f) { person::click(f.btn1); })
+        .then<TFrmDenLu>(logIn(QString()));
+    closeWhenReady();
+
+    EXPECT_EQ(runClient(), 0);
+
+    expectScriptDone();
+    EXPECT_TRUE(ready);
+    EXPECT_EQ(boxTexts(), QStringList{CloseQuestion});
+    EXPECT_EQ(nameService.requests().size(), 1);
 }
 
 TEST_F(StockClientTest, AWrongPasswordAndThenCancelEndTheProgramWithoutTheQuestion)

@@ -1,16 +1,8 @@
 #include "server/app/AddressServices.h"
 
-#include "common/Aes.h"
-
 #include <QHostAddress>
 #include <QNetworkInterface>
 #include <QRegularExpression>
-
-namespace {
-
-constexpr int kNameServiceKeySize = 128;
-
-} // namespace
 
 QString FindIPv4(const QString& page)
 {
@@ -26,19 +18,6 @@ QString LocalIPv4Address()
             return address.toString();
     }
     return QStringLiteral("127.0.0.1");
-}
-
-QUrl NameServiceRequestUrl(const QString& baseUrl, NameServiceCall call, const QString& parameterText,
-                           const QString& key)
-{
-    QString base = baseUrl;
-    if (!base.isEmpty() && !base.endsWith(QLatin1Char('/')))
-        base += QLatin1Char('/');
-    const QString path = call == NameServiceCall::ReportAddress
-                             ? QStringLiteral("qvyumin/UpdateIP.asp?url=")
-                             : QStringLiteral("qvyumin/ChangePass.asp?url=");
-    // The cipher text is hex digits, so it needs no escaping in the query.
-    return QUrl(base + path + AesEncryptText(parameterText, key, kNameServiceKeySize));
 }
 
 NameServiceVerdict JudgeNameServiceAnswer(const QString& answer, NameServiceCall call)

@@ -1,9 +1,10 @@
 #pragma once
 // The server's address display and the outside name service: finding the public IPv4 address in
-// a fetched page, the name service's request addresses and the meaning of its answers.
+// a fetched page and the meaning of the name service's answers to the server's calls.
+
+#include "common/NameService.h"
 
 #include <QString>
-#include <QUrl>
 
 // Log numbers of the address services.
 inline constexpr qint64 AddressReportRequestErrorCode = 201108191005;
@@ -15,14 +16,6 @@ QString FindIPv4(const QString& page);
 // The machine's first IPv4 address other than loopback; "127.0.0.1" when it has none.
 QString LocalIPv4Address();
 
-// The name service's two requests.
-enum class NameServiceCall { ReportAddress, ChangePassword };
-
-// The request address: the service's base address, the call's path and the parameter text
-// enciphered with the name-service key.
-QUrl NameServiceRequestUrl(const QString& baseUrl, NameServiceCall call, const QString& parameterText,
-                           const QString& key);
-
 // What an answer of the name service means.
 struct NameServiceVerdict {
     int result = -1;       // the number after "JieGuo:", -1 when the answer holds no marker
@@ -30,6 +23,7 @@ struct NameServiceVerdict {
     bool succeeded() const { return result == 3; }
 };
 
-// Judges an answer by its markers, the first that is found of "JieGuo:3", "JieGuo:0",
-// "JieGuo:1", "JieGuo:2"; an address report's success names the date after "EndDate:".
+// Judges an answer to a report or a password change by its markers, the first that is found of
+// "JieGuo:3", "JieGuo:0", "JieGuo:1", "JieGuo:2"; a report's success names the date after
+// "EndDate:".
 NameServiceVerdict JudgeNameServiceAnswer(const QString& answer, NameServiceCall call);

@@ -4,7 +4,7 @@
 // effect at the next start. The new program is installed only when the server package matches
 // the SHA-256 digest published beside it.
 
-#include "server/app/WebFetch.h"
+#include "common/WebFetch.h"
 
 #include <QDialog>
 #include <QString>

@@ -6,6 +6,9 @@
 // The file holds secrets (the database and connection passwords, the number-account password),
 // so it is made readable by its owner only; later writes keep that mode.
 
+#include "common/NameService.h"
+#include "common/ProtectedSetting.h"
+
 #include <QString>
 
 struct TServerWindowSettings {
@@ -20,7 +23,7 @@ struct TServerWindowSettings {
     // Outside endpoints. Empty: not configured, so nothing is fetched.
     QString PublicAddressUrl;   // a page that shows the caller's public IPv4 address
     QString NameServiceUrl;     // the name service's base address, e.g. "http://host/"
-    QString NameServiceKey = QStringLiteral("QmRbtLvN");  // cipher key of the name-service requests
+    QString NameServiceKey = QString::fromLatin1(DefaultNameServiceKey);  // cipher key of the name-service requests
     QString UpdateConfigUrl;    // version text
     QString UpdateServerFileUrl;  // server package; its digest is at this address + ".sha256"
     QString UpdateClientFileUrl;  // client package
@@ -41,8 +44,3 @@ void WriteDataPort(const QString& iniFile, int port);
 // existing one (an installation script may have written it first) loses any group and other
 // access. False when it cannot be made or its access cannot be narrowed.
 bool EnsurePrivateSettingsFile(const QString& iniFile);
-
-// The stored form of a secret setting and back: a marked cipher text under `key`. A value
-// without the mark is a secret stored in clear and comes back unchanged.
-QString ProtectSetting(const QString& secret, const QString& key);
-QString RevealSetting(const QString& stored, const QString& key);

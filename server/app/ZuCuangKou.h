@@ -7,7 +7,7 @@
 #include "common/ColsQv.h"
 #include "common/QvClasses.h"
 #include "platform/dataset/DataSet.h"
-#include "server/app/WebFetch.h"
+#include "common/WebFetch.h"
 #include "server/app/WindowSettings.h"
 #include "server/core/AccountSetList.h"
 #include "server/core/ServerContainer.h"

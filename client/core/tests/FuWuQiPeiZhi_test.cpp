@@ -8,6 +8,7 @@
 #include "tests/support/TestSupport.h"
 
 #include <QFile>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -32,18 +33,18 @@ TEST(ConnectionInput, ChecksAddressThenPort)
         int port;
     };
     const Case cases[] = {
-        {{true, false, " 192.168.1.10 ", "", " 1687 "}, "", ConIp, "192.168.1.10", 1687},
-        {{true, false, "192.168.1", "", "1687"}, BadIp, ConIp, "", 0},
-        {{true, false, "999.1.1.1", "", "65535"}, "", ConIp, "999.1.1.1", 65535},  // checked at connect
-        {{true, false, "", "srv.example", "1687"}, BadIp, ConIp, "", 0},
-        {{false, true, "", "  ", "1687"}, NoDomain, ConIp, "", 0},
-        {{false, true, "1.2.3.4", " srv.example ", "1"}, "", ConDomainname, "srv.example", 1},
-        {{false, false, "1.2.3.4", "srv.example", "1687"}, NoKind, ConIp, "", 0},
-        {{true, false, "1.2.3.4", "", "0"}, BadPort, ConIp, "", 0},
-        {{true, false, "1.2.3.4", "", "65536"}, BadPort, ConIp, "", 0},
-        {{true, false, "1.2.3.4", "", "port"}, BadPort, ConIp, "", 0},
-        {{true, false, "1.2.3.4", "", ""}, BadPort, ConIp, "", 0},
-        {{true, false, "1.2", "", "0"}, BadIp, ConIp, "", 0},  // the address is checked first
+        {{true, false, " 192.168.1.10 ", "", " 1687 ", false, "", ""}, "", ConIp, "192.168.1.10", 1687},
+        {{true, false, "192.168.1", "", "1687", false, "", ""}, BadIp, ConIp, "", 0},
+        {{true, false, "999.1.1.1", "", "65535", false, "", ""}, "", ConIp, "999.1.1.1", 65535},  // checked at connect
+        {{true, false, "", "srv.example", "1687", false, "", ""}, BadIp, ConIp, "", 0},
+        {{false, true, "", "  ", "1687", false, "", ""}, NoDomain, ConIp, "", 0},
+        {{false, true, "1.2.3.4", " srv.example ", "1", false, "", ""}, "", ConDomainname, "srv.example", 1},
+        {{false, false, "1.2.3.4", "srv.example", "1687", false, "", ""}, NoKind, ConIp, "", 0},
+        {{true, false, "1.2.3.4", "", "0", false, "", ""}, BadPort, ConIp, "", 0},
+        {{true, false, "1.2.3.4", "", "65536", false, "", ""}, BadPort, ConIp, "", 0},
+        {{true, false, "1.2.3.4", "", "port", false, "", ""}, BadPort, ConIp, "", 0},
+        {{true, false, "1.2.3.4", "", "", false, "", ""}, BadPort, ConIp, "", 0},
+        {{true, false, "1.2", "", "0", false, "", ""}, BadIp, ConIp, "", 0},  // the address is checked first
     };
     for (const Case& c : cases) {
         SCOPED_TRACE((c.input.Ip + "|" + c.input.Domain + "|" + c.input.Port).toStdString());
@@ -61,6 +62,40 @@ TEST(ConnectionInput, ChecksAddressThenPort)
             EXPECT_EQ(info.HostName, QStringLiteral("before"));
         }
         EXPECT_EQ(info.NumAccountNum, 77);
+    }
+}
+
+TEST(ConnectionInput, ANumberAccountNeedsItsNumberAndPassword)
+{
+    const QString empty = QStringLiteral("数字账号或者密码不能为空！");
+    const struct {
+        const char* account;
+        const char* pass;
+        const char* port;
+        QString refusal;
+    } cases[] = {
+        {" 1001 ", " pw ", "1687", ""},
+        {"", "pw", "1687", empty},
+        {"1001", "  ", "1687", empty},
+        {"1001", "pw", "0", BadPort},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.account);
+        TLianJieInfo info;
+        info.HostName = QStringLiteral("before");
+        const TConnectionCheck check =
+            CheckConnectionInput({false, false, "1.2.3.4", "srv.example", c.port, true, c.account, c.pass}, info);
+        EXPECT_EQ(check.Refusal, c.refusal);
+        EXPECT_EQ(info.HostName, QStringLiteral("before"));  // kept for the other kinds
+        if (c.refusal.isEmpty()) {
+            EXPECT_EQ(info.LianJieLeiXin, ConNumAccount);
+            EXPECT_EQ(info.NumAccountNum, 1001);
+            EXPECT_EQ(info.NumAccountPass, QStringLiteral("pw"));
+            EXPECT_EQ(info.SuJuFuWuDuanKou, 1687);
+        } else {
+            EXPECT_EQ(info.LianJieLeiXin, ConIp);
+            EXPECT_EQ(info.NumAccountNum, 0);
+        }
     }
 }
 
@@ -106,6 +141,7 @@ TEST_F(ConnectionDialogTest, StoredSettingsAreShownAndOnlyTheCheckedKindIsEditab
         EXPECT_EQ(dialog.EdtSuJuFuWu->text(), c.port);
         EXPECT_EQ(dialog.EdtIP->isEnabled(), !c.domain);
         EXPECT_EQ(dialog.EdtYuMin->isEnabled(), c.domain);
+        EXPECT_FALSE(dialog.grpSuZiZangHao->isVisible());  // no name service set
         EXPECT_FALSE(dialog.pnl3->text().isEmpty());
     }
 }
@@ -142,6 +178,49 @@ TEST_F(ConnectionDialogTest, APersonCorrectsARefusedPortAndTheSettingsAreSaved)
     EXPECT_EQ(stored.SuJuFuWuDuanKou, 2100);
     EXPECT_EQ(stored.NumAccountNum, 42);
     EXPECT_EQ(stored.NumAccountPass, QStringLiteral("x"));
+}
+
+TEST_F(ConnectionDialogTest, WithANameServiceTheNumberAccountIsOfferedAndItsPasswordStoredProtected)
+{
+    writeIni("[FuWuSeZhi]\nLianJieLeiXin=2\nHostName=10.0.0.5\nSuJuFuWuDuanKou=2001\nNumAccountNum=1001\n"
+             "NumAccountPass=secret\nNameServiceUrl=http://ns.example/\n");
+    TfrmFuWuQiPeiZhi dialog(ini);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    EXPECT_TRUE(dialog.grpSuZiZangHao->isVisible());
+    EXPECT_TRUE(dialog.RBtnSuZiZangHao->isChecked());
+    EXPECT_FALSE(dialog.RBtnIP->isChecked());
+    EXPECT_EQ(dialog.EdtSuZiZangHao->text(), QStringLiteral("1001"));
+    EXPECT_EQ(dialog.EdtSuZiZangHaoMiMa->text(), QStringLiteral("secret"));
+    EXPECT_EQ(dialog.EdtSuZiZangHaoMiMa->echoMode(), QLineEdit::Password);
+    EXPECT_TRUE(dialog.EdtSuZiZangHao->isEnabled());
+    EXPECT_FALSE(dialog.EdtIP->isEnabled());
+
+    person::typeInto(dialog.EdtSuZiZangHao, QStringLiteral("12x34"));  // digits only
+    EXPECT_EQ(dialog.EdtSuZiZangHao->text(), QStringLiteral("1234"));
+    person::typeInto(dialog.EdtSuZiZangHaoMiMa, QString());
+    person::click(dialog.btn1);
+    ASSERT_EQ(boxes.messages().size(), 1u);
+    EXPECT_EQ(boxes.messages()[0].text, QStringLiteral("数字账号或者密码不能为空！"));
+    EXPECT_FALSE(dialog.HadSave);
+
+    person::typeInto(dialog.EdtSuZiZangHaoMiMa, QStringLiteral("新密码"));
+    person::click(dialog.btn1);
+    EXPECT_TRUE(dialog.HadSave);
+    EXPECT_EQ(dialog.LjInfo.LianJieLeiXin, ConNumAccount);
+    EXPECT_EQ(dialog.LjInfo.NumAccountNum, 1234);
+    EXPECT_EQ(dialog.LjInfo.NumAccountPass, QStringLiteral("新密码"));
+    EXPECT_EQ(dialog.LjInfo.HostName, QStringLiteral("10.0.0.5"));
+
+    QFile f(ini);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(f.readAll());
+    EXPECT_FALSE(text.contains(QStringLiteral("新密码")));
+    EXPECT_TRUE(text.contains(QStringLiteral("NumAccountPass=aes:")));
+    const TLianJieInfo stored = ReadConnectionSettings(ini);
+    EXPECT_EQ(stored.LianJieLeiXin, ConNumAccount);
+    EXPECT_EQ(stored.NumAccountNum, 1234);
+    EXPECT_EQ(stored.NumAccountPass, QStringLiteral("新密码"));
 }
 
 TEST_F(ConnectionDialogTest, CancelSavesNothing)

@@ -5,7 +5,7 @@
 #include "platform/ui/RecordingMessagePresenter.h"
 #include "server/app/UpdateForm.h"
 #include "server/app/UpdatePackage.h"
-#include "server/app/tests/StubHttpServer.h"
+#include "tests/support/StubHttpServer.h"
 #include "tests/support/TestSupport.h"
 
 #include <QCryptographicHash>

@@ -8,7 +8,7 @@
 #include "platform/rpc/Client.h"
 #include "platform/ui/RecordingMessagePresenter.h"
 #include "server/app/ZuCuangKou.h"
-#include "server/app/tests/StubHttpServer.h"
+#include "tests/support/StubHttpServer.h"
 #include "server/core/DatabaseBuilder.h"
 #include "tests/support/TestSupport.h"
 

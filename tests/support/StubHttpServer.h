@@ -1,5 +1,5 @@
 #pragma once
-// A small HTTP server on 127.0.0.1 for the tests of the address services and the upgrade: it
+// A small HTTP server on 127.0.0.1 for the tests of the outside web services (address, name service, upgrade): it
 // answers GET requests by path from a table, and 404 for anything else. It runs in the test's
 // event loop, so the code under test must process events while it waits (all of ours does).
 

@@ -1,4 +1,4 @@
-#include "server/app/WebFetch.h"
+#include "common/WebFetch.h"
 
 #include <QEventLoop>
 #include <QNetworkReply>
@@ -19,7 +19,10 @@ TWebReply replyResult(QNetworkReply* reply, bool bodyWanted)
 
 } // namespace
 
-TWebFetch::TWebFetch(QObject* parent) : QObject(parent) {}
+TWebFetch::TWebFetch(QObject* parent, int transferTimeoutMs)
+    : QObject(parent), m_transferTimeoutMs(transferTimeoutMs)
+{
+}
 
 TWebFetch::~TWebFetch()
 {
@@ -30,7 +33,7 @@ QNetworkReply* TWebFetch::get(const QUrl& url)
 {
     abort();
     QNetworkRequest request(url);
-    request.setTransferTimeout(TransferTimeoutMs);
+    request.setTransferTimeout(m_transferTimeoutMs);
     m_reply = m_manager.get(request);
     return m_reply;
 }
@@ -48,7 +51,8 @@ void TWebFetch::start(const QUrl& url, std::function<void(const TWebReply&)> don
     });
 }
 
-TWebReply TWebFetch::fetch(const QUrl& url, QIODevice* sink, const std::function<void(qint64, qint64)>& progress)
+TWebReply TWebFetch::fetch(const QUrl& url, QIODevice* sink, const std::function<void(qint64, qint64)>& progress,
+                           QEventLoop::ProcessEventsFlags events)
 {
     QNetworkReply* reply = get(url);
     QEventLoop loop;
@@ -66,7 +70,7 @@ TWebReply TWebFetch::fetch(const QUrl& url, QIODevice* sink, const std::function
         connect(reply, &QNetworkReply::downloadProgress, &loop, progress);
     connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
     if (!reply->isFinished())
-        loop.exec();
+        loop.exec(events);
     if (sink && reply->error() == QNetworkReply::NoError && !sinkFailed) {
         const QByteArray rest = reply->readAll();
         sinkFailed = sink->write(rest) != rest.size();
