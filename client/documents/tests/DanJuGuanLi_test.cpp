@@ -320,7 +320,7 @@ TEST_F(DanJuGuanLiTest, TheFilterJoinsTheTickedLinesAndCloseFindShowsAllAgain)
     list.DtpQ->setDate(QDate(2017, 3, 1));
     list.DtpZ->setDate(QDate(2017, 3, 31));
     list.btn18->click();
-    EXPECT_EQ(list.fSqlTiaoJian, QStringLiteral(" where  (ysh = 1) and (wldw  like '%五金%') and "
+    EXPECT_EQ(list.fSqlTiaoJian, QStringLiteral(" where  (ysh = 1) and (wldw  like '%五金%' escape '\\') and "
                                                 " (ywrq between '2017-3-1' and '2017-3-31')"));
     EXPECT_EQ(column(list, "DJBH"), QStringList{"XSD-004"});
     EXPECT_EQ(list.fCurrentPage, 1);
