@@ -112,7 +112,6 @@ public:
 
     // Asks a running import to stop before its next call.
     void CancelImport() { m_cancelRequested = true; }
-    bool Importing() const { return m_importing; }
 
     // While an import runs, closing the dialog cancels it instead.
     void reject() override;
@@ -125,8 +124,8 @@ private:
     void StrGrd1SelectCell(int ACol);
     // Imports the records of the open sheet; nothing when reading the workbook failed.
     std::optional<TImportOutcome> ImportRecords();
-    // Sends the inserts of `rows` in one call; on failure each row on its own, recording the
-    // rows the server refuses.
+    // Sends `inserts` (of the sheet rows `sheetRows`) in one call; when it fails, each on its
+    // own, recording the rows the server refuses.
     void SendRows(const QStringList& inserts, const std::vector<int>& sheetRows, TImportOutcome& outcome);
     bool SendInserts(const QStringList& inserts, QString& ReStr);
 
