@@ -461,6 +461,14 @@ void TMyStringGrid2::DelRow(int vRow)
     m_model->removeRow(vRow);
 }
 
+void TMyStringGrid2::DelRowKeepingOne(int vRow)
+{
+    if (RowCount() <= 2)
+        DelRowContent(vRow);
+    else
+        DelRow(vRow);
+}
+
 void TMyStringGrid2::TrimContent()
 {
     m_model->changeContent([](const QString& text) { return text.trimmed(); });

@@ -85,6 +85,9 @@ public:
     void DelRowContent(int vRow);
     // Removes one row; the rows below move up. Rows outside 1..RowCount-1 are ignored.
     void DelRow(int vRow);
+    // DelRow, except that the only data row is emptied instead, so that a line grid always
+    // keeps a row to type in.
+    void DelRowKeepingOne(int vRow);
     // Trims every cell of rows 1.. and columns 1...
     void TrimContent();
 

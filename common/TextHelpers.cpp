@@ -62,3 +62,15 @@ QString QuotedStr(const QString& S)
     inner.replace(u'\'', QStringLiteral("''"));
     return u'\'' + inner + u'\'';
 }
+
+QString LikeContains(const QString& S)
+{
+    QString escaped;
+    escaped.reserve(S.size() + 2);
+    for (const QChar c : S) {
+        if (c == u'\\' || c == u'%' || c == u'_')
+            escaped += u'\\';
+        escaped += c;
+    }
+    return QuotedStr(QLatin1Char('%') + escaped + QLatin1Char('%')) + QStringLiteral(" escape '\\'");
+}

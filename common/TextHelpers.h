@@ -29,3 +29,8 @@ inline int64_t IfThenInt64(bool Cond, int64_t A, int64_t B) { return Cond ? A : 
 // An SQL string literal: S in single quotes, every single quote inside it doubled.
 // Every text that goes into client-built SQL passes through here.
 QString QuotedStr(const QString& S);
+
+// The condition operand that matches the texts containing S as typed: the LIKE pattern
+// "%" + S + "%" with "%", "_" and the escape character inside S escaped, quoted, followed by its
+// ESCAPE clause, so that field + " like " + LikeContains(S) finds only the typed characters.
+QString LikeContains(const QString& S);

@@ -17,7 +17,10 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QScopeGuard>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -33,39 +36,53 @@ QString dateSql(const QDate& date)
     return QStringLiteral("%1-%2-%3").arg(date.year()).arg(date.month()).arg(date.day());
 }
 
-// The dialog disabled with the progress shown, for as long as the import runs.
+// The dialog's inputs disabled and the progress shown, for as long as the import runs; only the
+// cancel button takes input.
 class TImportProgress {
 public:
-    TImportProgress(QDialog& dialog, QLabel& panel, QProgressBar& bar, int count)
-        : m_dialog(dialog), m_panel(panel), m_bar(bar)
+    TImportProgress(TFrmExcelImport& dialog, int count) : m_dialog(dialog), m_count(count)
     {
-        m_panel.setText(QStringLiteral("正在导入记录，共需要导入：%1条记录。").arg(count));
-        m_bar.setRange(0, count);
-        m_bar.setValue(0);
-        m_panel.show();
-        m_bar.show();
-        m_dialog.setEnabled(false);
+        m_dialog.pb1->setRange(0, count);
+        Step(0);
+        m_dialog.pnl1->show();
+        m_dialog.pb1->show();
+        m_dialog.btnCancel->show();
+        for (QWidget* input : inputs())
+            input->setEnabled(false);
     }
     ~TImportProgress()
     {
-        m_panel.hide();
-        m_bar.hide();
-        m_dialog.setEnabled(true);
+        m_dialog.pnl1->hide();
+        m_dialog.pb1->hide();
+        m_dialog.btnCancel->hide();
+        for (QWidget* input : inputs())
+            input->setEnabled(true);
     }
     TImportProgress(const TImportProgress&) = delete;
     TImportProgress& operator=(const TImportProgress&) = delete;
 
     void Step(int done)
     {
-        m_bar.setValue(done);
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        m_dialog.pnl1->setText(QStringLiteral("正在导入记录，共需要导入：%1条记录。已完成：%2条。").arg(m_count).arg(done));
+        m_dialog.pb1->setValue(done);
+        // The cancel button is the one input that is enabled.
+        QCoreApplication::processEvents();
     }
 
 private:
-    QDialog& m_dialog;
-    QLabel& m_panel;
-    QProgressBar& m_bar;
+    std::vector<QWidget*> inputs() const
+    {
+        return {m_dialog.btn1, m_dialog.btn2, m_dialog.CbbTable, m_dialog.StrGrd1};
+    }
+
+    TFrmExcelImport& m_dialog;
+    int m_count;
 };
+
+QString cellShown(const xls::CellValue& cell)
+{
+    return CellAsText(cell).trimmed();
+}
 
 }  // namespace
 
@@ -86,39 +103,86 @@ QString ImportRowId(const QDateTime& start, int row)
     return start.date().toString(QStringLiteral("yyyyMMdd")) + QString::number(time + row);
 }
 
-QString ImportValueSql(const YinSe& mapping, const xls::CellValue& cell, TImportLastValues& last)
+std::optional<QString> ImportValueSql(const YinSe& mapping, const xls::CellValue& cell)
 {
     switch (mapping.Sjlx) {
     case sjlxZs:
         if (const std::optional<qint64> value = CellAsInteger(cell))
-            last.Zs = *value;
-        return QString::number(last.Zs);
+            return QString::number(*value);
+        return std::nullopt;
     case sjlxXs:
         if (const std::optional<Currency> value = CellAsCurrency(cell))
-            last.Xs = *value;
-        return mapping.XsWs >= 0 ? SqlNumber(last.Xs, mapping.XsWs) : SqlNumber(last.Xs);
+            return mapping.XsWs >= 0 ? SqlNumber(*value, mapping.XsWs) : SqlNumber(*value);
+        return std::nullopt;
     case sjlxLj:
         if (const std::optional<bool> value = CellAsBoolean(cell))
-            last.Lj = *value;
-        return last.Lj ? QStringLiteral("1") : QStringLiteral("0");
+            return *value ? QStringLiteral("1") : QStringLiteral("0");
+        return std::nullopt;
     case sjlxRq:
     case sjlxRqsj: {
-        QDateTime& kept = mapping.Sjlx == sjlxRq ? last.Rq : last.Rqsj;
-        if (const std::optional<TCellDateTime> value = CellAsDateTime(cell)) {
-            // A date left empty in the sheet is no date; never the day 0 of the calendar.
-            if (value->Empty)
-                return QStringLiteral("null");
-            kept = value->Value;
-        }
-        QString text = dateSql(kept.date());
+        const std::optional<TCellDateTime> value = CellAsDateTime(cell);
+        if (!value)
+            return std::nullopt;
+        // A date left empty in the sheet is no date; never the day 0 of the calendar.
+        if (value->Empty)
+            return QStringLiteral("null");
+        QString text = dateSql(value->Value.date());
         if (mapping.Sjlx == sjlxRqsj)
-            text += kept.time().toString(QStringLiteral(" hh:mm:ss"));
+            text += value->Value.time().toString(QStringLiteral(" hh:mm:ss"));
         return QuotedStr(text);
     }
     case sjlxWb:
         break;
     }
     return QuotedStr(CellAsText(cell).trimmed());
+}
+
+QString ImportCellFailure(const YinSe& mapping, const xls::CellValue& cell)
+{
+    QString kind = QStringLiteral("数字");
+    if (mapping.Sjlx == sjlxRq || mapping.Sjlx == sjlxRqsj)
+        kind = QStringLiteral("日期");
+    else if (mapping.Sjlx == sjlxLj)
+        kind = QStringLiteral("真或假");
+    return mapping.XlsFd + QStringLiteral("“") + cellShown(cell) + QStringLiteral("”不是") + kind;
+}
+
+QString ImportRefusalReason(const QString& ReStr)
+{
+    const auto has = [&](const char* text) { return ReStr.contains(QLatin1String(text), Qt::CaseInsensitive); };
+    if (has("PRIMARY or UNIQUE KEY"))
+        return QStringLiteral("名称重复，已有同名的资料");
+    if (has("string right truncation"))
+        return QStringLiteral("内容过长");
+    if (has("numeric value is out of range"))
+        return QStringLiteral("数字超出范围");
+    if (has("numeric overflow, or string truncation"))
+        return QStringLiteral("内容过长或数字超出范围");
+    if (has("FOREIGN KEY"))
+        return QStringLiteral("所属分类不存在");
+    return ReStr;
+}
+
+QString ImportSummary(const TImportOutcome& outcome)
+{
+    const int failed = int(outcome.Failures.size());
+    QString text;
+    if (outcome.Cancelled) {
+        text = QStringLiteral("导入已取消。Excel文件共有：%1 条数据，已导入：%2 条，导入失败：%3 条，未导入：%4 条。")
+                   .arg(outcome.Count)
+                   .arg(outcome.Done - failed)
+                   .arg(failed)
+                   .arg(outcome.Count - outcome.Done);
+    } else {
+        text = QStringLiteral("Excel文件共有：%1 条数据，其中导入失败：%2 条。").arg(outcome.Count).arg(failed);
+    }
+    for (int i = 0; i < failed && i < ImportFailuresListed; ++i) {
+        const TImportFailure& f = outcome.Failures[size_t(i)];
+        text += QStringLiteral("\n第%1行：").arg(f.SheetRow) + f.Reason;
+    }
+    if (failed > ImportFailuresListed)
+        text += QStringLiteral("\n……另有 %1 条失败的记录未列出。").arg(failed - ImportFailuresListed);
+    return text;
 }
 
 // ---- the dialog ----
@@ -169,8 +233,12 @@ TFrmExcelImport::TFrmExcelImport(QWidget* owner, TClientSession& session)
 
     btn2 = new QPushButton(QStringLiteral("开始导入"), this);
     btn2->setObjectName(QStringLiteral("btn2"));
+    btnCancel = new QPushButton(QStringLiteral("取消导入"), this);
+    btnCancel->setObjectName(QStringLiteral("btnCancel"));
+    btnCancel->hide();
     auto* buttonRow = new QHBoxLayout;
     buttonRow->addStretch();
+    buttonRow->addWidget(btnCancel);
     buttonRow->addWidget(btn2);
 
     auto* layout = new QVBoxLayout(this);
@@ -201,6 +269,16 @@ TFrmExcelImport::TFrmExcelImport(QWidget* owner, TClientSession& session)
     connect(btn1, &QPushButton::clicked, this, &TFrmExcelImport::btn1Click);
     connect(CbbTable, &QComboBox::currentIndexChanged, this, &TFrmExcelImport::CbbTableChange);
     connect(btn2, &QPushButton::clicked, this, &TFrmExcelImport::btn2Click);
+    connect(btnCancel, &QPushButton::clicked, this, &TFrmExcelImport::CancelImport);
+}
+
+void TFrmExcelImport::reject()
+{
+    // Closing while rows are sent stops the import between calls; the dialog stays for its summary.
+    if (m_importing)
+        CancelImport();
+    else
+        QDialog::reject();
 }
 
 void TFrmExcelImport::showEvent(QShowEvent* event)
@@ -334,20 +412,19 @@ bool TFrmExcelImport::JianCaYinSe()
 
 void TFrmExcelImport::btn2Click()
 {
+    if (m_importing)
+        return;
     if (!AdoCon1.Connected()) {
         ShowInfoBox(QStringLiteral("请选择一个文件！"));
         return;
     }
     if (!JianCaYinSe())
         return;
-    int count = 0;
-    int failures = 0;
-    if (!ImportRecords(count, failures))
-        return;
-    ShowInfoBox(QStringLiteral("Excel文件共有：%1 条数据，其中导入失败：%2 条。").arg(count).arg(failures));
+    if (const std::optional<TImportOutcome> outcome = ImportRecords())
+        ShowInfoBox(ImportSummary(*outcome));
 }
 
-bool TFrmExcelImport::ImportRecords(int& count, int& failures)
+std::optional<TImportOutcome> TFrmExcelImport::ImportRecords()
 {
     const QString sql = QStringLiteral("select * from [") + CbbTable->currentText() + QLatin1Char(']');
     std::vector<int> fields;
@@ -361,36 +438,97 @@ bool TFrmExcelImport::ImportRecords(int& count, int& failures)
     } catch (const xls::Error& e) {
         ShowErrorBox(QStringLiteral("在取得Excel表数据时失败！"), e.message() + QLatin1Char('\n') + sql,
                      m_session.AppInfo.LogFile, DataFailedCode);
-        return false;
+        return std::nullopt;
     }
 
     const QString head = ImportInsertHead(TbName, YinSeArr);
     const QDateTime start = QDateTime::currentDateTime();
-    TCommandInfo cmd;
-    cmd.MessageID = CmdId::ExcelImported;
-    cmd.Par1 = Variant::fromString(StName);
-    cmd.CtrlFormHandle = CmdFormHwnd;
-    TImportLastValues last(start);
-    count = AdoCon1.RecordCount();
-    failures = 0;
+    m_cmd = TCommandInfo();
+    m_cmd.MessageID = CmdId::ExcelImported;
+    m_cmd.Par1 = Variant::fromString(StName);
+    m_cmd.CtrlFormHandle = CmdFormHwnd;
+    TImportOutcome outcome;
+    outcome.Count = AdoCon1.RecordCount();
 
-    TImportProgress progress(*this, *pnl1, *pb1, count);
-    for (int record = 0; record < count; ++record) {
+    m_importing = true;
+    m_cancelRequested = false;
+    const auto done = qScopeGuard([this] { m_importing = false; });
+    TImportProgress progress(*this, outcome.Count);
+    QStringList inserts;
+    std::vector<int> sheetRows;
+    const auto send = [&](int record) {
+        SendRows(inserts, sheetRows, outcome);
+        inserts.clear();
+        sheetRows.clear();
+        outcome.Done = record;
+        progress.Step(record);
+    };
+    for (int record = 0; record < outcome.Count; ++record) {
+        const int sheetRow = record + 2;  // the titles are the first row
         QString insert = head + QuotedStr(ImportRowId(start, record + 1));
+        std::optional<QString> failure;
         try {
-            for (size_t i = 0; i < YinSeArr.size(); ++i)
-                insert += QLatin1Char(',') + ImportValueSql(YinSeArr[i], AdoCon1.Value(record, fields[i]), last);
+            for (size_t i = 0; i < YinSeArr.size() && !failure; ++i) {
+                const xls::CellValue cell = AdoCon1.Value(record, fields[i]);
+                if (const std::optional<QString> value = ImportValueSql(YinSeArr[i], cell))
+                    insert += QLatin1Char(',') + *value;
+                else
+                    failure = ImportCellFailure(YinSeArr[i], cell);
+            }
         } catch (const xls::Error& e) {
             // The rows sent before this one stay.
+            send(record);
             ShowErrorBox(QStringLiteral("在取得Excel表数据时失败！"), e.message() + QLatin1Char('\n') + sql,
                          m_session.AppInfo.LogFile, DataFailedCode);
-            return false;
+            return std::nullopt;
         }
-        insert += QLatin1Char(')');
-        QString reStr;
-        if (!Dm1 || !Dm1->dmExcSql(Variant::arrayOf({insert}), Variant::array(0), reStr, cmd, ZlTjQx))
-            ++failures;
-        progress.Step(record + 1);
+        if (failure) {
+            outcome.Failures.push_back({sheetRow, *failure});
+        } else {
+            inserts << insert + QLatin1Char(')');
+            sheetRows.push_back(sheetRow);
+        }
+        if (inserts.size() == RowsPerCall || record + 1 == outcome.Count)
+            send(record + 1);
+        if (m_cancelRequested && record + 1 < outcome.Count) {
+            send(record + 1);
+            outcome.Cancelled = true;
+            break;
+        }
     }
-    return true;
+    // Failures in the order of the sheet, whether the cells or the server refused them.
+    std::stable_sort(outcome.Failures.begin(), outcome.Failures.end(),
+                     [](const TImportFailure& a, const TImportFailure& b) { return a.SheetRow < b.SheetRow; });
+    return outcome;
+}
+
+void TFrmExcelImport::SendRows(const QStringList& inserts, const std::vector<int>& sheetRows, TImportOutcome& outcome)
+{
+    if (inserts.isEmpty())
+        return;
+    QString ReStr;
+    if (SendInserts(inserts, ReStr))
+        return;
+    // One of them was refused, and with it the whole call: each row again on its own.
+    if (inserts.size() == 1) {
+        outcome.Failures.push_back({sheetRows.front(), ImportRefusalReason(ReStr)});
+        return;
+    }
+    for (qsizetype i = 0; i < inserts.size(); ++i) {
+        if (!SendInserts({inserts[i]}, ReStr))
+            outcome.Failures.push_back({sheetRows[size_t(i)], ImportRefusalReason(ReStr)});
+    }
+}
+
+bool TFrmExcelImport::SendInserts(const QStringList& inserts, QString& ReStr)
+{
+    ReStr.clear();
+    Variant statements = Variant::array(inserts.size());
+    for (qsizetype i = 0; i < inserts.size(); ++i)
+        statements[i] = Variant::fromString(inserts[i]);
+    if (!Dm1) {
+        ReStr = QStringLiteral("没有连接到服务器！");
+        return false;
+    }
+    return Dm1->dmExcSql(statements, Variant::array(0), ReStr, m_cmd, ZlTjQx);
 }

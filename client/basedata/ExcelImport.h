@@ -2,8 +2,8 @@
 // TFrmExcelImport ("Excel导入"): adds rows to a basic-data table (goods, partners, employees)
 // from one worksheet of an Excel 97-2003 workbook. The user picks the file and the sheet and maps
 // every importable column of the list to a worksheet column; each worksheet row then becomes one
-// insert through the remote statement call, under the list's add permission. Rows the server
-// refuses (a duplicate, a missing right) are counted, not shown.
+// insert through the remote statement call, under the list's add permission. A row is stored
+// with what its cells say or not at all; the summary names the rows that were not stored and why.
 //
 // The opener (the basic-data list's "Excel导入") creates it with itself as owner, sets Lbzd,
 // TbName, StName, CmdFormHwnd and ZlTjQx, shows it modally and frees it.
@@ -11,12 +11,14 @@
 #include "client/basedata/ExcelWorkbook.h"
 #include "client/core/ClientGlobals.h"
 #include "common/ColsQv.h"
+#include "common/QvClasses.h"
 
 #include <QDateTime>
 #include <QDialog>
 #include <QFileDialog>
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 class QComboBox;
@@ -34,17 +36,6 @@ struct YinSe {
     int XsWs = -1;               // decimals of a decimal column
 };
 
-// What a cell that cannot be read as its kind takes instead: the last value of that kind read
-// in this run, from whichever column. Numbers and logicals start at 0, dates at the start.
-struct TImportLastValues {
-    explicit TImportLastValues(const QDateTime& start) : Rq(start), Rqsj(start) {}
-    qint64 Zs = 0;
-    Currency Xs;
-    bool Lj = false;
-    QDateTime Rq;
-    QDateTime Rqsj;
-};
-
 // "insert into " + TbName + "(id,f1,f2) values (".
 QString ImportInsertHead(const QString& TbName, const std::vector<YinSe>& YinSeArr);
 // The key of record `row` (1-based) of a run started at `start`: the day as "yyyymmdd", then
@@ -53,8 +44,32 @@ QString ImportInsertHead(const QString& TbName, const std::vector<YinSe>& YinSeA
 QString ImportRowId(const QDateTime& start, int row);
 // The SQL value of one cell for its mapping: integers, decimals (at XsWs decimals) and logicals
 // (1 or 0) unquoted, texts trimmed and dates ("yyyy-m-d", "yyyy-m-d hh:nn:ss") quoted. An empty
-// date cell gives null.
-QString ImportValueSql(const YinSe& mapping, const xls::CellValue& cell, TImportLastValues& last);
+// date cell gives null. Nothing when the cell does not read as the kind of its column: such a
+// row is not stored, never with a value the sheet does not hold.
+std::optional<QString> ImportValueSql(const YinSe& mapping, const xls::CellValue& cell);
+// Why `cell` gave no value for `mapping`, naming the worksheet column: 进价“abc”不是数字.
+QString ImportCellFailure(const YinSe& mapping, const xls::CellValue& cell);
+// Why the server refused a row, in the clerk's words; the server's own text when none fits.
+QString ImportRefusalReason(const QString& ReStr);
+
+// A worksheet row that was not stored: its row number in the sheet (the titles are row 1) and
+// why.
+struct TImportFailure {
+    int SheetRow = 0;
+    QString Reason;
+};
+// How an import ended.
+struct TImportOutcome {
+    int Count = 0;      // records of the sheet
+    int Done = 0;       // records tried before the end or the cancel
+    bool Cancelled = false;
+    std::vector<TImportFailure> Failures;
+};
+// The failed rows the summary names; the others are counted.
+constexpr int ImportFailuresListed = 20;
+// The summary shown at the end: the counts, then the first failed rows with their reasons and how
+// many more there are.
+QString ImportSummary(const TImportOutcome& outcome);
 
 class TFrmExcelImport : public QDialog {
     Q_OBJECT
@@ -88,7 +103,18 @@ public:
     QPushButton* btn2;
     QLabel* pnl1;
     QProgressBar* pb1;
+    QPushButton* btnCancel;  // 取消导入, shown while an import runs
     QFileDialog* DlgOpen1;
+
+    // Rows sent in one statement call. A call that fails is sent again row by row, so that every
+    // row keeps its own outcome; a cancel takes effect between calls.
+    static constexpr int RowsPerCall = 50;
+
+    // Asks a running import to stop before its next call.
+    void CancelImport() { m_cancelRequested = true; }
+
+    // While an import runs, closing the dialog cancels it instead.
+    void reject() override;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -96,9 +122,16 @@ protected:
 private:
     void FormShow();
     void StrGrd1SelectCell(int ACol);
-    // Imports every record of the open sheet; false when reading the workbook failed.
-    bool ImportRecords(int& count, int& failures);
+    // Imports the records of the open sheet; nothing when reading the workbook failed.
+    std::optional<TImportOutcome> ImportRecords();
+    // Sends `inserts` (of the sheet rows `sheetRows`) in one call; when it fails, each on its
+    // own, recording the rows the server refuses.
+    void SendRows(const QStringList& inserts, const std::vector<int>& sheetRows, TImportOutcome& outcome);
+    bool SendInserts(const QStringList& inserts, QString& ReStr);
 
     TClientSession& m_session;
     TExcelWorkbook AdoCon1;  // the workbook connection with its query
+    TCommandInfo m_cmd;      // the notice of every insert call
+    bool m_importing = false;
+    bool m_cancelRequested = false;
 };

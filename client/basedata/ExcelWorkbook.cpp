@@ -61,6 +61,27 @@ bool isBlank(const xls::CellValue& cell)
     return text && text->trimmed().isEmpty();
 }
 
+// A number as a sheet may show it: blanks around it, a currency sign before it ("¥5.00", "-$3"
+// or "¥ -3") and thousands separators, which Currency::parse takes.
+QString numberText(const QString& text)
+{
+    QString t = text.trimmed();
+    QString sign;
+    if (t.startsWith(u'-') || t.startsWith(u'+')) {
+        sign = t.left(1);
+        t = t.mid(1).trimmed();
+    }
+    for (const QChar symbol : {QChar(0x00A5), QChar(0xFFE5), QChar(u'$')}) {
+        if (t.startsWith(symbol)) {
+            t = t.mid(1).trimmed();
+            break;
+        }
+    }
+    if (sign.isEmpty() || (!t.startsWith(u'-') && !t.startsWith(u'+')))
+        return sign + t;
+    return QString();  // two signs
+}
+
 // The largest magnitude a Currency holds, in whole units.
 constexpr double CurrencyLimit = double(std::numeric_limits<int64_t>::max() / Currency::Factor);
 
@@ -78,8 +99,13 @@ std::optional<qint64> CellAsInteger(const xls::CellValue& cell)
         return qint64(std::llround(*number));
     }
     if (const QString* text = std::get_if<QString>(&cell)) {
+        QString digits = numberText(*text);
+        // Thousands separators only between digits, as Currency::parse takes them.
+        if (digits.startsWith(u',') || digits.endsWith(u',') || digits.contains(QStringLiteral(",,")))
+            return std::nullopt;
+        digits.remove(u',');
         bool ok = false;
-        const qint64 value = text->trimmed().toLongLong(&ok);
+        const qint64 value = digits.toLongLong(&ok);
         return ok ? std::optional<qint64>(value) : std::nullopt;
     }
     return std::nullopt;
@@ -100,7 +126,7 @@ std::optional<Currency> CellAsCurrency(const xls::CellValue& cell)
         return Currency::fromDouble(*number);
     }
     if (const QString* text = std::get_if<QString>(&cell))
-        return Currency::parse(*text);
+        return Currency::parse(numberText(*text));
     return std::nullopt;
 }
 

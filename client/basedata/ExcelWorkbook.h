@@ -39,9 +39,10 @@ private:
 
 // A cell as one kind of value. An empty cell, or one holding only blanks, reads as 0, as the
 // empty text and as false; nullopt means the cell holds something that is not of that kind.
-// Whole numbers and numeric texts are integers, fractions rounded half away from zero.
+// Whole numbers and numeric texts are integers, fractions rounded half away from zero. A text may
+// carry thousands separators and a currency sign before it ("¥1,234").
 std::optional<qint64> CellAsInteger(const xls::CellValue& cell);
-// Numbers and numeric texts, at four decimals.
+// Numbers and numeric texts ("1,234.50", "¥5.00"), at four decimals.
 std::optional<Currency> CellAsCurrency(const xls::CellValue& cell);
 // Numbers as their shortest exact text, dates as "yyyy-MM-dd", times as "hh:mm:ss".
 QString CellAsText(const xls::CellValue& cell);

@@ -79,8 +79,10 @@ void TFrmJiBenZiLiaoGuanLiBase::N5Click()
     const QString key = FenLeiKey(node);
     const TCommandInfo Cmd = FenLeiNotice(CmdId::CategoryDeleted, key, FlSt, Handle());
     QString ReStr;
-    if (Dm1 && Dm1->dmExcSql(Variant::arrayOf({CategoryDeleteSql(FlTb, key)}), Variant::array(0), ReStr, Cmd, ZlScQx))
+    if (Dm1 && Dm1->dmExcSql(Variant::arrayOf({CategoryDeleteSql(FlTb, key)}), Variant::array(0), ReStr, Cmd, ZlScQx)) {
         ShowInfoBox(QStringLiteral("分类删除成功！"));
-    else
-        ShowInfoBox(QStringLiteral("删除分类失败！") + ReStr);
+    } else {
+        const QString held = DeleteRefusalText(ReStr, true);
+        ShowInfoBox(QStringLiteral("删除分类失败！") + (held.isEmpty() ? ReStr : held));
+    }
 }

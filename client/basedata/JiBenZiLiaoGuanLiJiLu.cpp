@@ -147,11 +147,8 @@ void TFrmJiBenZiLiaoGuanLiBase::DeleteRecord()
     QString ReStr;
     if (Dm1 && Dm1->dmExcSql(Variant::arrayOf({RecordDeleteSql(ZlTb, id)}), Variant::array(0), ReStr, Cmd, ZlScQx)) {
         ShowInfoBox(QStringLiteral("删除成功！"));
-    } else if (ReStr.contains(QLatin1String("CtrlMemberCanNotDelete"), Qt::CaseInsensitive)) {
-        ShowInfoBox(QStringLiteral(
-            "此员工为操作员类型，不能被删除，如果需要删除，请先从操作员管理中删除该员工！"));
-    } else if (ReStr.contains(QLatin1String("FOREIGN"), Qt::CaseInsensitive)) {
-        ShowInfoBox(QStringLiteral("此条记录已在使用中，如需删除，请先删除所有和本记录相关的单据！"));
+    } else if (const QString held = DeleteRefusalText(ReStr, false); !held.isEmpty()) {
+        ShowInfoBox(held);
     } else {
         ShowInfoBox(QStringLiteral("删除失败！") + ReStr);
     }

@@ -134,7 +134,7 @@ std::optional<QString> FindCondition(const TFindRequest& request)
     case sjlxWb:
         break;
     }
-    const QString like = QuotedStr(QLatin1Char('%') + request.text + QLatin1Char('%'));
+    const QString like = LikeContains(request.text);
     if (request.op == QStringLiteral("不包含"))
         return head + QStringLiteral("not like ") + like;
     if (request.op == QStringLiteral("等于"))
@@ -175,4 +175,17 @@ QString CategoryRowSql(const QString& table, const QString& key)
 QString RecordDeleteSql(const QString& table, const QString& id)
 {
     return QStringLiteral("delete from ") + table + QStringLiteral(" where id = ") + QuotedStr(id);
+}
+
+QString DeleteRefusalText(const QString& ReStr, bool category)
+{
+    if (ReStr.contains(QLatin1String("CtrlMemberCanNotDelete"), Qt::CaseInsensitive)) {
+        return category ? QStringLiteral("此分类或其下级分类中有操作员类型的员工，不能删除！如果需要删除，请先从操作员管理中删除这些员工！")
+                        : QStringLiteral("此员工为操作员类型，不能被删除，如果需要删除，请先从操作员管理中删除该员工！");
+    }
+    if (ReStr.contains(QLatin1String("FOREIGN"), Qt::CaseInsensitive)) {
+        return category ? QStringLiteral("此分类或其下级分类中的资料已在单据中使用，不能删除！如需删除，请先删除所有和这些资料相关的单据！")
+                        : QStringLiteral("此条记录已在使用中，如需删除，请先删除所有和本记录相关的单据！");
+    }
+    return {};
 }

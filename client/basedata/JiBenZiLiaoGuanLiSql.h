@@ -78,3 +78,8 @@ QString CategoryDeleteSql(const QString& table, const QString& key);
 QString CategoryRowSql(const QString& table, const QString& key);
 
 QString RecordDeleteSql(const QString& table, const QString& id);
+
+// What holds a record (or, with `category`, the records of a category and its sub-categories)
+// whose delete the server refused, in words: an employee who is an operator, or documents that
+// use them. Empty for any other refusal.
+QString DeleteRefusalText(const QString& ReStr, bool category);

@@ -336,12 +336,7 @@ void TCangKuSangPinBiaoGe::BtnLieClick()
 
 void TCangKuSangPinBiaoGe::ShanChuHangClick()
 {
-    const int row = StrGrd->Row();
-    // The last data row is emptied rather than removed, so that the grid keeps a row to type in.
-    if (StrGrd->RowCount() <= 2)
-        StrGrd->DelRowContent(row);
-    else
-        StrGrd->DelRow(row);
+    StrGrd->DelRowKeepingOne(StrGrd->Row());
 }
 
 void TCangKuSangPinBiaoGe::ZhuiJiaHangClick()

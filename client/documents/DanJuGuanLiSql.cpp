@@ -7,12 +7,12 @@
 QString RelationCondition(const QString& relation, const QString& value)
 {
     if (relation == QStringLiteral("不包含"))
-        return QStringLiteral(" not like ") + QuotedStr(QLatin1Char('%') + value + QLatin1Char('%'));
+        return QStringLiteral(" not like ") + LikeContains(value);
     if (relation == QStringLiteral("等于"))
         return QStringLiteral(" = ") + QuotedStr(value);
     if (relation == QStringLiteral("不等于"))
         return QStringLiteral(" <> ") + QuotedStr(value);
-    return QStringLiteral(" like ") + QuotedStr(QLatin1Char('%') + value + QLatin1Char('%'));
+    return QStringLiteral(" like ") + LikeContains(value);
 }
 
 QString SqlDate(const QDate& date)

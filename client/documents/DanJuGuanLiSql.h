@@ -7,8 +7,9 @@
 #include <QDate>
 #include <QString>
 
-// " like '%v%'", " not like '%v%'", " = 'v'" or " <> 'v'" for the relations "包含", "不包含",
-// "等于" and "不等于" (any other text counts as "包含"); the value is taken as it is, untrimmed.
+// " like " + LikeContains(v), " not like " + LikeContains(v), " = 'v'" or " <> 'v'" for the
+// relations "包含", "不包含", "等于" and "不等于" (any other text counts as "包含"); the value is
+// taken as it is, untrimmed.
 QString RelationCondition(const QString& relation, const QString& value);
 
 // The lines of the left panel: each is used when its box is ticked.

@@ -97,6 +97,9 @@ QString DanJuSaveRefusalText(const QString& ReStr)
     return QStringLiteral("保存到数据库失败！") + text;
 }
 
+const QString MaxNumericSpIdSql =
+    QStringLiteral("select max(cast(id as bigint)) from spzl where id similar to '[0-9]{1,18}'");
+
 QString NextSpId(const QString& MaxId)
 {
     bool ok = false;
@@ -717,7 +720,7 @@ bool TFrmDanJuXinXiBase::JianCaSangPin(TMyStringGrid2* Grid, TStrArr_qv& SpIds)
                                + QStringLiteral(" and xhgg = ") + QuotedStr(model);
         ds::DataSet goods;
         ds::DataSet maxId;
-        if (!GetSjInto({select, QStringLiteral("select max(id) from spzl")}, {&goods, &maxId})) {
+        if (!GetSjInto({select, MaxNumericSpIdSql}, {&goods, &maxId})) {
             ShowInfoBox(QStringLiteral("检查商品资料情况时失败！"));
             return false;
         }
@@ -785,6 +788,21 @@ void TFrmDanJuXinXiBase::CuLiStrGrdWangLaiDanWeiShiShiTiShi()
     int left = 0, top = 0, width = 0;
     const bool wanted = GetGrpWangLaiDanWeiNeedTiShi(text, left, top, width);
     hintCycle(WldwSsTs, wanted, text, left, top, width);
+}
+
+bool TFrmDanJuXinXiBase::PartnerHintUnder(QLineEdit* edit, int width, QString& Str1, int& vLeft, int& vTop,
+                                          int& vWidth)
+{
+    const QString text = edit->text().trimmed();
+    if (!edit->hasFocus() || text.isEmpty())
+        return false;
+    Str1 = text;
+    const QPoint corner = edit->mapTo(this, QPoint(0, edit->height()));
+    vLeft = corner.x();
+    vTop = corner.y();
+    vWidth = width;
+    WldwSsTs->setOwnered(edit);
+    return true;
 }
 
 void TFrmDanJuXinXiBase::hintCycle(TFraShiShiTiShiBase* frame, bool wanted, const QString& text, int left, int top,

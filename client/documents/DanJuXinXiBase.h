@@ -70,8 +70,13 @@ int Tag(const QWidget* control);
 // The message for a document save the server refused, from its lower-cased text.
 QString DanJuSaveRefusalText(const QString& ReStr);
 
-// The id of a goods item added on the fly: the largest goods id plus one when it reads as a
-// 64-bit integer (written without leading zeros), otherwise the 17-digit time stamp.
+// The largest of the goods ids that are numbers (digits only, at most 18 of them), read as
+// numbers: ids are texts, and their text maximum ("9" over "27") is no free id. Null when no id
+// is a number.
+extern const QString MaxNumericSpIdSql;
+
+// The id of a goods item added on the fly: the largest numeric goods id plus one when it reads as
+// a 64-bit integer (written without leading zeros), otherwise the 17-digit time stamp.
 QString NextSpId(const QString& MaxId);
 
 // The class of an entry form: its class name in the form registry (the kinds table's
@@ -255,6 +260,11 @@ protected:
 
     // Runs one select (permission 2) into ClientDataSet1; false after the wrapper's message.
     bool OpenSql(const QString& sql);
+
+    // The partner hint for `edit`, opening under it `width` wide, with `edit` as its owner; only
+    // while `edit` has the focus and holds text. The hint message is handled after the key, so
+    // the focus may have moved on by then (a fast Enter).
+    bool PartnerHintUnder(QLineEdit* edit, int width, QString& Str1, int& vLeft, int& vTop, int& vWidth);
 
 private:
     // Save (and approve, and print) as one button does; the form is disabled meanwhile.

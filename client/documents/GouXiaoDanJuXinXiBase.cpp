@@ -487,15 +487,8 @@ void TFrmGouXiaoDanJuXinXiBase::ShiShiTiShiSelected(TFraShiShiTiShiBase* frame)
 bool TFrmGouXiaoDanJuXinXiBase::GetGrpWangLaiDanWeiNeedTiShi(QString& Str1, int& vLeft, int& vTop, int& vWidth)
 {
     for (QLineEdit* edit : {EdtWangLaiDanWei, EdtCenYunDanWei}) {
-        if (!edit->hasFocus() || edit->text().trimmed().isEmpty())
-            continue;
-        Str1 = edit->text().trimmed();
-        const QPoint corner = edit->mapTo(this, QPoint(0, edit->height()));
-        vLeft = corner.x();
-        vTop = corner.y();
-        vWidth = 2 * EdtWangLaiDanWei->width();
-        WldwSsTs->setOwnered(edit);
-        return true;
+        if (PartnerHintUnder(edit, 2 * EdtWangLaiDanWei->width(), Str1, vLeft, vTop, vWidth))
+            return true;
     }
     return false;
 }
@@ -730,7 +723,7 @@ void TFrmGouXiaoDanJuXinXiBase::btn8Click()
 
 void TFrmGouXiaoDanJuXinXiBase::N1Click()
 {
-    StrGrd1->DelRow(StrGrd1->Row());
+    StrGrd1->DelRowKeepingOne(StrGrd1->Row());
     JiSuanJinE(0);
 }
 

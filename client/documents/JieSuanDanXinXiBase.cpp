@@ -341,16 +341,9 @@ void TFrmJieSuanDanXinXiBase::EdtWangLaiDanWeiExit()
 
 bool TFrmJieSuanDanXinXiBase::GetGrpWangLaiDanWeiNeedTiShi(QString& Str1, int& vLeft, int& vTop, int& vWidth)
 {
-    const QString text = EdtWangLaiDanWei->text().trimmed();
-    if (!XtszInfo.QiYonShiShiTiShi || IsViewMode() || text.isEmpty())
+    if (!XtszInfo.QiYonShiShiTiShi || IsViewMode())
         return false;
-    Str1 = text;
-    const QPoint corner = EdtWangLaiDanWei->mapTo(this, QPoint(0, EdtWangLaiDanWei->height()));
-    vLeft = corner.x();
-    vTop = corner.y();
-    vWidth = EdtWangLaiDanWei->width() * 2;
-    WldwSsTs->setOwnered(EdtWangLaiDanWei);
-    return true;
+    return PartnerHintUnder(EdtWangLaiDanWei, 2 * EdtWangLaiDanWei->width(), Str1, vLeft, vTop, vWidth);
 }
 
 // Settlements have no goods.
@@ -586,7 +579,7 @@ void TFrmJieSuanDanXinXiBase::SpeedButton4Click()
     if (refusedInView())
         return;
     fSelectCellOn = false;
-    StrGrd1->DelRow(StrGrd1->Row());
+    StrGrd1->DelRowKeepingOne(StrGrd1->Row());
     fSelectCellOn = true;
     StrGrd1->setFocus();
     JiSuanKeXiaoYuE();

@@ -109,7 +109,7 @@ bool TFraShiShiTiShiBase::SetUi()
 QString TFraShiShiTiShiBase::SearchSql(const QString& Str1) const
 {
     QString sql = Lbzd.GetSql() + QStringLiteral(" from ") + Stm + QStringLiteral(" where ");
-    const QString pattern = QuotedStr(QLatin1Char('%') + Str1 + QLatin1Char('%'));
+    const QString pattern = LikeContains(Str1);
     for (const QString& f : fdNames)
         sql += f + QStringLiteral(" like ") + pattern + QStringLiteral(" or ");
     sql.chop(3);  // the last "or "

@@ -57,7 +57,7 @@ public:
     // Columns from the preset overlaid by the layout file; the grid built from them.
     bool SetUi();
     // The search for the typed text: the select of Lbzd from Stm where each field of fdNames is
-    // like "%text%", joined by or, limited to the hint rows of the settings.
+    // like LikeContains(text), joined by or, limited to the hint rows of the settings.
     QString SearchSql(const QString& Str1) const;
     // Runs the search into Cds1, the cursor on the first row. False after "实时提示失败！",
     // with the previous rows kept.

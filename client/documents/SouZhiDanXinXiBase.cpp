@@ -213,16 +213,7 @@ bool TFrmSouZhiDanXinXiBase::eventFilter(QObject* watched, QEvent* event)
 
 bool TFrmSouZhiDanXinXiBase::GetGrpWangLaiDanWeiNeedTiShi(QString& Str1, int& vLeft, int& vTop, int& vWidth)
 {
-    const QString text = EdtWangLaiDanWei->text().trimmed();
-    if (text.isEmpty())
-        return false;
-    Str1 = text;
-    const QPoint corner = EdtWangLaiDanWei->mapTo(this, QPoint(0, EdtWangLaiDanWei->height()));
-    vLeft = corner.x();
-    vTop = corner.y();
-    vWidth = EdtWangLaiDanWei->width();
-    WldwSsTs->setOwnered(EdtWangLaiDanWei);
-    return true;
+    return PartnerHintUnder(EdtWangLaiDanWei, EdtWangLaiDanWei->width(), Str1, vLeft, vTop, vWidth);
 }
 
 // No goods on these documents.

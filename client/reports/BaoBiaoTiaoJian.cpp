@@ -69,11 +69,11 @@ std::optional<QString> GuanXiPianDuan(const QString& relation, const QString& te
     if (relation == Equal)
         return QStringLiteral("=") + QuotedStr(text);
     if (relation == Contains)
-        return QStringLiteral(" like ") + QuotedStr(QLatin1Char('%') + text + QLatin1Char('%'));
+        return QStringLiteral(" like ") + LikeContains(text);
     if (relation == NotEqual)
         return QStringLiteral("<>") + QuotedStr(text);
     if (relation == NotContains)
-        return QStringLiteral(" not like ") + QuotedStr(QLatin1Char('%') + text + QLatin1Char('%'));
+        return QStringLiteral(" not like ") + LikeContains(text);
     ShowInfoBox(QStringLiteral("关系错误！"));
     return std::nullopt;
 }

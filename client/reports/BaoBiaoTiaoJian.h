@@ -40,7 +40,7 @@ class QWidget;
 const QStringList& GuanXiItems();
 
 // The comparison of `relation` ("等于", "包含", "不等于", "不包含") with `text`, for appending to
-// a column name: "=" + QuotedStr(text), " like " + QuotedStr("%" + text + "%"), "<>" + …,
+// a column name: "=" + QuotedStr(text), " like " + LikeContains(text), "<>" + …,
 // " not like " + …. Any other relation shows "关系错误！" and gives nothing.
 std::optional<QString> GuanXiPianDuan(const QString& relation, const QString& text);
 

@@ -149,7 +149,7 @@ public:
 
     // ---- what the leaves build with ----
     // The relation fragment of a name condition: the edit's text upper-cased (and written back),
-    // then "=" + QuotedStr(text), " like " + QuotedStr("%" + text + "%"), "<>" …, " not like " ….
+    // then "=" + QuotedStr(text), " like " + LikeContains(text), "<>" …, " not like " ….
     // Nothing after "关系错误！" for any other relation.
     std::optional<QString> GetStrGx(QComboBox* CbbGx, QLineEdit* EdtNr);
     // The standard parts: the date range on ywrq, " and yx = 1" when `withValidity`, the partner

@@ -4,6 +4,7 @@
 #include "common/RecordReader.h"
 #include "common/SCCanSuLei.h"
 #include "common/TimeKeys.h"
+#include "platform/dataset/ValueText.h"
 #include "platform/fb/Statement.h"
 #include "platform/rpc/Server.h"
 #include "server/core/DocumentNames.h"
@@ -70,6 +71,50 @@ std::optional<DocumentState> readState(fb::Transaction& tr, const QString& relat
                       StateQueryFailedCode);
         return std::nullopt;
     }
+}
+
+// The settlements whose lines name a document of `table`: their kind ("收款单", "付款单") and
+// numbers. Only sales and purchase headers are settled.
+struct Holders {
+    QString kind;
+    QStringList numbers;
+};
+std::optional<Holders> settlementsNaming(fb::Transaction& tr, const QString& table, const QString& lsh,
+                                         const QString& logFile)
+{
+    struct Settled {
+        const char* table;
+        const char* lines;
+        const char* header;
+        const char* column;
+        const char* kind;
+    };
+    static const Settled settled[] = {
+        {"xsdzb", "skdcb", "skdzb", "xsdlsh", "收款单"},
+        {"cgdzb", "fkdcb", "fkdzb", "cgdlsh", "付款单"},
+    };
+    for (const Settled& s : settled) {
+        if (table.compare(QLatin1String(s.table), Qt::CaseInsensitive) != 0)
+            continue;
+        const QString sql = QStringLiteral("select distinct z.djbh from %1 c join %2 z on z.lsh = c.lsh where c.%3 = ? "
+                                           "order by z.djbh")
+                                .arg(QLatin1String(s.lines), QLatin1String(s.header), QLatin1String(s.column));
+        Holders holders{QString::fromUtf8(s.kind), {}};
+        try {
+            fb::Statement st = tr.prepare(sql);
+            st.bind(0, lsh);
+            fb::ResultSet rs = st.openCursor();
+            while (rs.next())
+                holders.numbers << ds::plainText(rs.value(0));
+            rs.close();
+        } catch (const fb::Error& e) {
+            WriteErrorLog(EngineMessage(e) + QStringLiteral(" sql:") + sql + QStringLiteral(" [") + lsh + u']', logFile,
+                          StateQueryFailedCode);
+            return std::nullopt;
+        }
+        return holders;
+    }
+    return Holders{};
 }
 
 void logStatementFailure(const WriteResult& result, const QString& logFile)
@@ -226,6 +271,17 @@ bool TDocumentMethods::smDjSc(const Variant& varIn, Variant& varOut)
                 return true;  // already gone: nothing to delete
             if (state->approved) {
                 out.ReStr = QStringLiteral("此单据已审核，如需删除请先反审本单！");
+                return false;
+            }
+            // A settlement that names the document holds it; the user is told which.
+            const std::optional<Holders> holders = settlementsNaming(tr, in.Tbname, in.Lsh, m_methods.LogFile());
+            if (!holders) {
+                out.ReStr = StateQueryFailed;
+                return false;
+            }
+            if (!holders->numbers.isEmpty()) {
+                out.ReStr = QStringLiteral("此单据已被%1 %2 引用，不能删除！如需删除，请先从该%1中删除本单据。")
+                                .arg(holders->kind, holders->numbers.join(QStringLiteral("、")));
                 return false;
             }
             const QString sql = QStringLiteral("delete from ") + in.Tbname + QStringLiteral(" where lsh = ?");

@@ -2,13 +2,18 @@
 
 #include <QStringList>
 
+#include <utility>
+
 namespace {
 
-const QStringList HeaderViews = {
-    QStringLiteral("xsdzbst"),   QStringLiteral("xsthdzbst"), QStringLiteral("cgdzbst"),
-    QStringLiteral("cgthdzbst"), QStringLiteral("srdzbst"),   QStringLiteral("zcdzbst"),
-    QStringLiteral("skdzbst"),   QStringLiteral("fkdzbst"),   QStringLiteral("spckdzbst"),
-    QStringLiteral("sprkdzbst"), QStringLiteral("ckpddzbst"), QStringLiteral("spczdzbst"),
+// Each header view with the header table it reads; several kinds share a table.
+const std::pair<QString, QString> HeaderViews[] = {
+    {QStringLiteral("xsdzbst"), QStringLiteral("xsdzb")},     {QStringLiteral("xsthdzbst"), QStringLiteral("xsdzb")},
+    {QStringLiteral("srdzbst"), QStringLiteral("xsdzb")},     {QStringLiteral("cgdzbst"), QStringLiteral("cgdzb")},
+    {QStringLiteral("cgthdzbst"), QStringLiteral("cgdzb")},   {QStringLiteral("zcdzbst"), QStringLiteral("cgdzb")},
+    {QStringLiteral("skdzbst"), QStringLiteral("skdzb")},     {QStringLiteral("fkdzbst"), QStringLiteral("fkdzb")},
+    {QStringLiteral("spckdzbst"), QStringLiteral("spckdzb")}, {QStringLiteral("sprkdzbst"), QStringLiteral("sprkdzb")},
+    {QStringLiteral("ckpddzbst"), QStringLiteral("ckpddzb")}, {QStringLiteral("spczdzbst"), QStringLiteral("spczdzb")},
 };
 
 const QStringList HeaderTables = {
@@ -21,7 +26,16 @@ const QStringList HeaderTables = {
 
 bool IsDocumentHeaderView(const QString& name)
 {
-    return HeaderViews.contains(name, Qt::CaseInsensitive);
+    return !DocumentTableOfView(name).isEmpty();
+}
+
+QString DocumentTableOfView(const QString& name)
+{
+    for (const auto& [view, table] : HeaderViews) {
+        if (view.compare(name, Qt::CaseInsensitive) == 0)
+            return table;
+    }
+    return {};
 }
 
 bool IsDocumentTable(const QString& name)

@@ -8,5 +8,9 @@
 // rules. Letter case is ignored.
 bool IsDocumentHeaderView(const QString& name);
 
+// The header table behind a header view ("xsthdzbst" -> "xsdzb"); empty for any other name.
+// Document numbers are unique per header table, across the kinds that share it.
+QString DocumentTableOfView(const QString& name);
+
 // The eight document header tables ("xsdzb", "cgdzb", ...). Letter case is ignored.
 bool IsDocumentTable(const QString& name);

@@ -110,11 +110,14 @@ QString NumberHead(const TBianHaoGuiZeInfo& rule, const QDate& day)
 QString MakeNewNumber(fb::Transaction& tr, const TBianHaoGuiZeInfo& rule, const QString& stName,
                       const QDate& day, const QString& logFile)
 {
-    if (!IsDocumentHeaderView(stName))
+    // Numbers are unique in the header table, which other kinds share: a number that a document
+    // of another kind carries is taken as well.
+    const QString table = DocumentTableOfView(stName);
+    if (table.isEmpty())
         return {};
     const QString head = NumberHead(rule, day);
     // STARTING WITH takes the prefix literally: "%" and "_" in it are characters.
-    const QString lastSql = QStringLiteral("select djbh from ") + stName + QStringLiteral(" where djbh starting with ")
+    const QString lastSql = QStringLiteral("select djbh from ") + table + QStringLiteral(" where djbh starting with ")
         + QuotedStr(head) + QStringLiteral(" and CHAR_LENGTH(djbh) = ") + QString::number(head.size() + rule.Sun)
         + QStringLiteral(" order by djbh desc rows 1 to 1");
     int serial = 1;
@@ -127,7 +130,7 @@ QString MakeNewNumber(fb::Transaction& tr, const TBianHaoGuiZeInfo& rule, const 
     }
     for (;; ++serial) {
         const QString candidate = head + QString::number(serial).rightJustified(rule.Sun, u'0');
-        const QString takenSql = QStringLiteral("select djbh from ") + stName + QStringLiteral(" where djbh = ")
+        const QString takenSql = QStringLiteral("select djbh from ") + table + QStringLiteral(" where djbh = ")
             + QuotedStr(candidate);
         try {
             if (!firstValue(tr, takenSql))

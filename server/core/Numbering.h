@@ -31,8 +31,9 @@ bool ReadNumberRule(fb::Transaction& tr, const QString& stName, TBianHaoGuiZeInf
 // Prefix and date part of the numbers made on `day`. Without year digits there is no date part.
 QString NumberHead(const TBianHaoGuiZeInfo& rule, const QDate& day);
 
-// The next number of the rule in the header view stName on `day`: one more than the serial of
-// the largest number with this head and width, stepping past numbers that are taken. Empty when
+// The next number of the rule of header view stName on `day`: one more than the serial of the
+// largest number with this head and width in the view's header table, stepping past numbers that
+// are taken there (by any kind that shares the table). Empty when
 // stName is not a document header view or a query fails (logged). The number is free only at
 // the moment it is chosen: callers that save it hold the account set's NumberingLocks lock.
 QString MakeNewNumber(fb::Transaction& tr, const TBianHaoGuiZeInfo& rule, const QString& stName,

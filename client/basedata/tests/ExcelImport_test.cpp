@@ -17,6 +17,9 @@
 #include <QProgressBar>
 #include <QSet>
 #include <QPushButton>
+#include <QTimer>
+
+#include <functional>
 
 namespace {
 
@@ -52,51 +55,104 @@ TEST(ExcelImportSql, ColumnListNamesEveryMappingOnce)
     EXPECT_EQ(ImportInsertHead(QStringLiteral("spzl"), {}), QStringLiteral("insert into spzl(id) values ("));
 }
 
-// One run over cells of every kind: a cell that does not read as its kind repeats the last
-// value of that kind, from whichever column it came.
-TEST(ExcelImportSql, CellsBecomeValuesAndUnreadableOnesRepeatTheLastOfTheirKind)
+// Cells of every kind: a cell that does not read as the kind of its column gives no value, so
+// that its row is not stored; the reason names the worksheet column and the cell.
+TEST(ExcelImportSql, CellsBecomeValuesAndUnreadableOnesNone)
 {
-    TImportLastValues last(QDateTime(QDate(2024, 1, 2), QTime(3, 4, 5)));
-    const YinSe zs{"A", "a", sjlxZs, -1}, xs2{"B", "b", sjlxXs, 2}, xs{"C", "c", sjlxXs, -1}, wb{"D", "d", sjlxWb, -1},
-        rq{"E", "e", sjlxRq, -1}, rqsj{"F", "f", sjlxRqsj, -1}, lj{"G", "g", sjlxLj, -1};
+    const YinSe zs{"A", "数量", sjlxZs, -1}, xs2{"B", "进价", sjlxXs, 2}, xs{"C", "c", sjlxXs, -1},
+        wb{"D", "d", sjlxWb, -1}, rq{"E", "生日", sjlxRq, -1}, rqsj{"F", "f", sjlxRqsj, -1}, lj{"G", "可用", sjlxLj, -1};
     const struct {
         const YinSe& mapping;
         xls::CellValue cell;
-        const char* sql;
-    } steps[] = {
-        {zs, QStringLiteral("abc"), "0"},  // nothing read yet
+        const char* sql;  // null: no value
+        const char* reason = nullptr;
+    } cases[] = {
         {zs, qint64(12), "12"},
-        {zs, QStringLiteral("x"), "12"},
         {zs, 7.5, "8"},
         {zs, QStringLiteral(" 42 "), "42"},
+        {zs, QStringLiteral("1,234"), "1234"},
+        {zs, QStringLiteral("¥12"), "12"},
         {zs, std::monostate{}, "0"},
+        {zs, QStringLiteral("abc"), nullptr, "数量“abc”不是数字"},
+        {zs, QStringLiteral("1,,2"), nullptr, "数量“1,,2”不是数字"},
         {xs2, 12.345, "12.35"},
-        {xs, QStringLiteral("oops"), "12.345"},  // the decimal of the other column
         {xs2, std::monostate{}, "0.00"},
-        {xs, QStringLiteral("1,234.5"), "1234.5"},
-        {xs, QDate(2024, 1, 1), "1234.5"},
+        {xs, QStringLiteral("1,234.50"), "1234.5"},
+        {xs, QStringLiteral("¥5.00"), "5"},
+        {xs, QStringLiteral("￥ 1,500"), "1500"},
+        {xs, QStringLiteral("$9.9"), "9.9"},
+        {xs, QStringLiteral("-¥3"), "-3"},
+        {xs, QStringLiteral("¥-3"), "-3"},
+        {xs2, QStringLiteral("oops"), nullptr, "进价“oops”不是数字"},
+        {xs2, QStringLiteral("12元"), nullptr, "进价“12元”不是数字"},
+        {xs2, QStringLiteral("¥"), nullptr, "进价“¥”不是数字"},
+        {xs2, QStringLiteral("--5"), nullptr, "进价“--5”不是数字"},
+        {xs2, QDate(2024, 1, 1), nullptr, "进价“2024-01-01”不是数字"},
         {wb, QStringLiteral("  O'Brien  "), "'O''Brien'"},
         {wb, 13800138000.0, "'13800138000'"},
         {wb, qint64(5), "'5'"},
         {wb, std::monostate{}, "''"},
-        {rq, QStringLiteral("不是日期"), "'2024-1-2'"},  // the start of the run
         {rq, QDate(2024, 3, 5), "'2024-3-5'"},
-        {rq, QStringLiteral("2024-2-30"), "'2024-3-5'"},
         {rq, QStringLiteral("1990/12/01"), "'1990-12-1'"},
         {rq, std::monostate{}, "null"},
         {rq, QStringLiteral("  "), "null"},
-        {rqsj, QStringLiteral("bad"), "'2024-1-2 03:04:05'"},
+        {rq, QStringLiteral("2024-2-30"), nullptr, "生日“2024-2-30”不是日期"},
+        {rq, QStringLiteral("不是日期"), nullptr, "生日“不是日期”不是日期"},
         {rqsj, QDateTime(QDate(2024, 3, 5), QTime(8, 9, 10)), "'2024-3-5 08:09:10'"},
         {rqsj, QStringLiteral("2023-11-20 7:30"), "'2023-11-20 07:30:00'"},
-        {rqsj, QTime(8, 0), "'2023-11-20 07:30:00'"},
+        {rqsj, QTime(8, 0), nullptr, "f“08:00:00”不是日期"},
         {lj, QStringLiteral("TRUE"), "1"},
-        {lj, QStringLiteral("maybe"), "1"},
         {lj, qint64(0), "0"},
         {lj, 2.0, "1"},
+        {lj, QStringLiteral("maybe"), nullptr, "可用“maybe”不是真或假"},
     };
     int n = 0;
-    for (const auto& step : steps)
-        EXPECT_EQ(ImportValueSql(step.mapping, step.cell, last), QString::fromUtf8(step.sql)) << "step " << n++;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(n++);
+        const std::optional<QString> sql = ImportValueSql(c.mapping, c.cell);
+        if (c.sql) {
+            EXPECT_EQ(sql, std::optional<QString>(QString::fromUtf8(c.sql)));
+        } else {
+            EXPECT_EQ(sql, std::nullopt);
+            EXPECT_EQ(ImportCellFailure(c.mapping, c.cell), QString::fromUtf8(c.reason));
+        }
+    }
+}
+
+TEST(ExcelImportSql, TheSummaryNamesTheFirstTwentyFailedRowsAndCountsTheRest)
+{
+    TImportOutcome outcome{30, 30, false, {}};
+    EXPECT_EQ(ImportSummary(outcome), QStringLiteral("Excel文件共有：30 条数据，其中导入失败：0 条。"));
+    for (int row = 2; row < 25; ++row)
+        outcome.Failures.push_back({row, QStringLiteral("名称重复，已有同名的资料")});
+    const QStringList lines = ImportSummary(outcome).split(u'\n');
+    ASSERT_EQ(lines.size(), 22);
+    EXPECT_EQ(lines[0], QStringLiteral("Excel文件共有：30 条数据，其中导入失败：23 条。"));
+    EXPECT_EQ(lines[1], QStringLiteral("第2行：名称重复，已有同名的资料"));
+    EXPECT_EQ(lines[20], QStringLiteral("第21行：名称重复，已有同名的资料"));
+    EXPECT_EQ(lines[21], QStringLiteral("……另有 3 条失败的记录未列出。"));
+
+    const TImportOutcome cancelled{30, 10, true, {{4, QStringLiteral("内容过长")}}};
+    EXPECT_EQ(ImportSummary(cancelled),
+              QStringLiteral("导入已取消。Excel文件共有：30 条数据，已导入：9 条，导入失败：1 条，未导入：20 条。\n第4行：内容过长"));
+}
+
+TEST(ExcelImportSql, ServerRefusalsInTheClerksWords)
+{
+    const struct {
+        const char* reStr;
+        const char* reason;
+    } cases[] = {
+        {"201101261431violation of PRIMARY or UNIQUE KEY constraint \"UNQ_SPZL_SPMC_XHGG\" on table \"SPZL\"",
+         "名称重复，已有同名的资料"},
+        {"201101261431arithmetic exception, numeric overflow, or string truncation string right truncation", "内容过长"},
+        {"201101261431arithmetic exception, numeric overflow, or string truncation numeric value is out of range",
+         "数字超出范围"},
+        {"201101261431violation of FOREIGN KEY constraint \"FK_SPZL_LBBH_SPFL\"", "所属分类不存在"},
+        {"该操作需要：商品添加 权限", "该操作需要：商品添加 权限"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ImportRefusalReason(QString::fromUtf8(c.reStr)), QString::fromUtf8(c.reason)) << c.reStr;
 }
 
 // ---- the dialog ----
@@ -204,17 +260,16 @@ TEST_F(ExcelImportTest, GoodsRowsGoInAndRefusedOnesAreCounted)
         dm->CmdList().DelFirstCommand();
     const QString today = QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));
     person::click(form->btn2);
-    EXPECT_EQ(boxes(), QStringList{QStringLiteral("友情提示：|Excel文件共有：4 条数据，其中导入失败：1 条。")});
-    EXPECT_TRUE(form->isEnabled());
-    EXPECT_TRUE(form->pnl1->isHidden() && form->pb1->isHidden());
+    EXPECT_EQ(boxes(), QStringList{QStringLiteral("友情提示：|Excel文件共有：4 条数据，其中导入失败：2 条。\n"
+                                                  "第4行：名称重复，已有同名的资料\n第5行：进价“abc”不是数字")});
+    EXPECT_TRUE(form->btn2->isEnabled() && form->StrGrd1->isEnabled());
+    EXPECT_TRUE(form->pnl1->isHidden() && form->pb1->isHidden() && form->btnCancel->isHidden());
     EXPECT_EQ(form->pb1->maximum(), 4);
 
     fb::Database db = database();
-    // Prices at the two decimals of the settings; the decimal that "abc" could not give is the
-    // last one read, the sale price of the row before.
+    // Prices at the two decimals of the settings; a price that is no number keeps its row out.
     EXPECT_EQ(coretest::selectAll(db, QStringLiteral("select spmc, xhgg, dw, jj, sj, bz, jm, lbbh from spzl order by jm")),
-              (std::vector<Row>{{Text("垫片"), Text(""), Text(""), Money("2"), Money("0.1"), Text(""), Text(""), Null},
-                                {Text("O'Neil 扳手"), Text(""), Text("把"), Money("12"), Money("15.5"), Text(""), Text("BS"), Null},
+              (std::vector<Row>{{Text("O'Neil 扳手"), Text(""), Text("把"), Money("12"), Money("15.5"), Text(""), Text("BS"), Null},
                                 {Text("螺丝"), Text("M3"), Text("个"), Money("0.5"), Money("1.26"), Text("常用"), Text("LS"), Null}}));
     QSet<QString> ids;
     for (const Row& row : coretest::selectAll(db, QStringLiteral("select id from spzl"))) {
@@ -222,14 +277,100 @@ TEST_F(ExcelImportTest, GoodsRowsGoInAndRefusedOnesAreCounted)
         EXPECT_TRUE(id.startsWith(today) && (id.size() == 16 || id.size() == 17)) << id.toStdString();
         ids.insert(id);
     }
-    EXPECT_EQ(ids.size(), 3);
+    EXPECT_EQ(ids.size(), 2);
 
-    // Each stored row queued its notice for the lists of this client, with the list as sender.
-    ASSERT_EQ(dm->CmdList().CmdCount(), 3);
+    // The refused call was sent again row by row: each stored row queued its notice for the
+    // lists of this client, with the list as sender.
+    ASSERT_EQ(dm->CmdList().CmdCount(), 2);
     const TCommandInfo cmd = *dm->CmdList().FirstCommand();
     EXPECT_EQ(cmd.MessageID, CmdId::ExcelImported);
     EXPECT_EQ(cmd.Par1.toString(), QStringLiteral("spzl"));
     EXPECT_EQ(cmd.CtrlFormHandle, 4711u);
+}
+
+// A price list written by another program (data/make_price_list.py, with python3-xlwt): a row
+// goes in with what its cells say or not at all, and the summary names each row left out.
+TEST_F(ExcelImportTest, APriceListFromAnotherProgramStoresOnlyWhatTheSheetSays)
+{
+    auto form = openDialog(DefColsSpzl, "spzl", 84);
+    form->OpenExcelFile(QStringLiteral(STOCK_TEST_DATA "/price_list.xls"));
+    ASSERT_EQ(items(*form->CbbTable), QStringList{QStringLiteral("价格表")});
+    person::click(form->btn2);
+    EXPECT_EQ(boxes(), QStringList{QStringLiteral("友情提示：|Excel文件共有：8 条数据，其中导入失败：4 条。\n"
+                                                  "第3行：进价“abc”不是数字\n"
+                                                  "第5行：名称重复，已有同名的资料\n"
+                                                  "第7行：内容过长\n"
+                                                  "第9行：进价“12元”不是数字")});
+    fb::Database db = database();
+    // Thousands separators and a currency sign before the number are read; a number cell shown
+    // with separators is a number.
+    EXPECT_EQ(coretest::selectAll(db, QStringLiteral("select spmc, xhgg, dw, jj, sj, bz from spzl order by jm")),
+              (std::vector<Row>{{Text("扳手"), Text("10寸"), Text("把"), Money("1234.5"), Money("1500"), Text("")},
+                                {Text("锤子"), Text(""), Text("个"), Money("1234.5"), Money("9.9"), Text("")},
+                                {Text("卷尺"), Text("5米"), Text("个"), Money("20"), Money("28.8"), Text("")},
+                                {Text("螺丝刀"), Text("6寸"), Text("把"), Money("12.5"), Money("15"), Text("常用")}}));
+}
+
+// A long import shows how far it got and stops between two calls when it is cancelled or the
+// dialog is closed: every row sent is stored whole, the rest not at all.
+TEST_F(ExcelImportTest, ALongImportShowsItsProgressAndStopsBetweenCallsWhenCancelled)
+{
+    constexpr int Rows = 300;
+    std::vector<std::vector<Cell>> rows{GoodsTitles};
+    std::vector<QByteArray> names;
+    for (int i = 0; i < Rows; ++i)
+        names.push_back(QStringLiteral("货品%1").arg(i, 3, 10, QLatin1Char('0')).toUtf8());
+    for (const QByteArray& name : names)
+        rows.push_back({name.constData(), "", "个", 1.0, 2.0});
+    const QString path = writeBook("many.xls", {{"商品", rows}});
+
+    const struct {
+        const char* how;
+        std::function<void(TFrmExcelImport&)> stop;
+    } cases[] = {
+        {"the cancel button", [](TFrmExcelImport& f) { person::click(f.btnCancel); }},
+        {"closing the dialog", [](TFrmExcelImport& f) { f.reject(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        {
+            fb::Database db = database();
+            coretest::runAll(db, {QStringLiteral("delete from spzl")});
+        }
+        presenter = {};
+        auto form = openDialog(DefColsSpzl, "spzl", 84);
+        form->OpenExcelFile(path);
+        TFrmExcelImport& f = *form;
+        QString progressShown;
+        bool inputsLocked = false;
+        std::function<void()> watch = [&] {
+            // Once two calls went through, stop.
+            if (f.pb1->value() < 2 * TFrmExcelImport::RowsPerCall) {
+                QTimer::singleShot(0, &f, watch);
+                return;
+            }
+            progressShown = f.pnl1->text();
+            inputsLocked = !f.btn2->isEnabled() && !f.StrGrd1->isEnabled() && f.btnCancel->isVisible();
+            QDir().mkpath(QStringLiteral(STOCK_BINARY_DIR "/screenshots"));
+            f.grab().save(QStringLiteral(STOCK_BINARY_DIR "/screenshots/ExcelImportRunning.png"));
+            c.stop(f);
+        };
+        QTimer::singleShot(0, &f, watch);
+        person::click(f.btn2);
+        EXPECT_TRUE(inputsLocked);
+        EXPECT_EQ(progressShown, QStringLiteral("正在导入记录，共需要导入：%1条记录。已完成：%2条。").arg(Rows).arg(f.pb1->value()));
+        fb::Database db = database();
+        const int stored = coretest::countOf(db, QStringLiteral("spzl"));
+        EXPECT_EQ(stored % TFrmExcelImport::RowsPerCall, 0);
+        EXPECT_GE(stored, 2 * TFrmExcelImport::RowsPerCall);
+        EXPECT_LT(stored, Rows);
+        EXPECT_EQ(boxes(), QStringList{QStringLiteral("友情提示：|导入已取消。Excel文件共有：%1 条数据，已导入：%2 条，导入失败：0 条，未导入：%3 条。")
+                                           .arg(Rows)
+                                           .arg(stored)
+                                           .arg(Rows - stored)});
+        EXPECT_TRUE(f.isVisible());
+        EXPECT_TRUE(f.btn2->isEnabled() && f.btnCancel->isHidden());
+    }
 }
 
 TEST_F(ExcelImportTest, MappingFollowsTheSheetAndEveryRowMustNameOneOfItsColumns)
@@ -325,15 +466,14 @@ TEST_F(ExcelImportTest, EmployeeDatesAndAColumnMappedTwice)
     form->OpenExcelFile(path);
     form->StrGrd1->setCells(2, 9, QStringLiteral("姓名"));  // the mnemonic from the name as well
     person::click(form->btn2);
-    EXPECT_EQ(boxes(), QStringList{QStringLiteral("友情提示：|Excel文件共有：3 条数据，其中导入失败：0 条。")});
+    EXPECT_EQ(boxes(), QStringList{QStringLiteral("友情提示：|Excel文件共有：3 条数据，其中导入失败：1 条。\n"
+                                                  "第4行：生日“坏日期”不是日期")});
 
-    // An empty date stays empty; one that is no date repeats the last date read in the run, the
-    // birth date of the row before.
+    // An empty date stays empty; a row with one that is no date is not stored.
     fb::Database db = database();
     EXPECT_EQ(coretest::selectAll(db, QStringLiteral("select ygxm, xb, csrq, rqrq, sfzh, sjhm, jm, kdl from ygzl "
                                                      "where ygxm in ('甲', '乙', '丙') order by jm")),
-              (std::vector<Row>{{Text("丙"), Text("男"), QDate(1991, 7, 8), QDate(2021, 3, 4), Text(""), Text(""), Text("丙"), Int(0)},
-                                {Text("乙"), Text("女"), QDate(1991, 7, 8), Null, Text(""), Text(""), Text("乙"), Int(0)},
+              (std::vector<Row>{{Text("乙"), Text("女"), QDate(1991, 7, 8), Null, Text(""), Text(""), Text("乙"), Int(0)},
                                 {Text("甲"), Text("男"), QDate(1990, 5, 6), QDate(2020, 1, 2), Text("110"),
                                  Text("13800138000"), Text("甲"), Int(0)}}));
 }
@@ -352,7 +492,8 @@ TEST_F(ExcelImportTest, EmptySheetAndMissingAddRight)
     login("李四", "pw2");
     form->CbbTable->setCurrentIndex(1);
     person::click(form->btn2);
-    EXPECT_EQ(boxes().last(), QStringLiteral("友情提示：|Excel文件共有：2 条数据，其中导入失败：2 条。"));
+    EXPECT_EQ(boxes().last(), QStringLiteral("友情提示：|Excel文件共有：2 条数据，其中导入失败：2 条。\n"
+                                             "第2行：该操作需要：往来单位添加 权限\n第3行：该操作需要：往来单位添加 权限"));
     EXPECT_EQ(presenter.messages().size(), 2u);
     fb::Database db = database();
     EXPECT_EQ(coretest::countOf(db, QStringLiteral("wldwzl")), 0);

@@ -3,11 +3,15 @@
 // list on the same table following the notice, the sender's only then.
 
 #include "client/basedata/SangPinZiLiaoGuanLi.h"
+#include "client/basedata/WangLaiDanWeiGuanLi.h"
+#include "client/basedata/YuanGonZiLiaoGuanLi.h"
 #include "client/basedata/tests/BaseDataListFixture.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QMenu>
+
+#include <functional>
 
 namespace {
 
@@ -209,6 +213,54 @@ TEST_F(FenLeiTest, DeleteAsksFirstAndTakesTheSubtreeWithItsRecords)
     // The list whose chosen category went chose the deleted category's parent and reloaded.
     EXPECT_EQ(other.tv1->currentItem(), other.tv1->topLevelItem(0));
     EXPECT_EQ(column(other, "SPMC"), (QStringList{"d无类", "c薯片"}));
+}
+
+// A category whose records documents use, or that holds an operator, is refused in words, and
+// nothing of it goes.
+TEST_F(FenLeiTest, ACategoryWhoseRecordsAreHeldIsRefusedInWordsAndStaysWhole)
+{
+    run({"insert into spfl (lbbh, lbmc, flbh, cc) values ('C1', '五金', null, 1)",
+         "insert into spfl (lbbh, lbmc, flbh, cc) values ('C11', '工具', 'C1', 2)",
+         "insert into spzl (id, spmc, lbbh) values ('G1', '扳手', 'C11')",
+         "insert into wldwfl (lbbh, lbmc, flbh, cc) values ('W1', '客户', null, 1)",
+         "insert into wldwzl (id, dwmc, lbbh) values ('P1', '甲公司', 'W1')",
+         "insert into ygfl (lbbh, lbmc, flbh, cc) values ('Y1', '仓库', null, 1)",
+         "update ygzl set lbbh = 'Y1' where id = 'E2'",
+         "insert into xsdzb (lsh, djbh, djlx, wldwid, jsrid, djje, yx) values ('S1', 'XSD-1', 4, 'P1', 'E3', 5, 1)",
+         "insert into xsdcb (lsh, xh, spid, dj, sl, je) values ('S1', 1, 'G1', 5, 1, 5)"});
+    const QString inDocuments = QStringLiteral(
+        "友情提示：|删除分类失败！此分类或其下级分类中的资料已在单据中使用，不能删除！如需删除，请先删除所有和这些资料相关的单据！");
+    const struct {
+        const char* what;
+        std::function<TFrmJiBenZiLiaoGuanLiBase&()> open;
+        const char* category;
+        QString box;
+        const char* kept;  // the records of the category, still there
+    } cases[] = {
+        {"goods on a document line, below the category", [&]() -> TFrmJiBenZiLiaoGuanLiBase& {
+             return open<TFrmSangPinZiLiaoGuanLi>(); }, "五金", inDocuments,
+         "select count(*) from spzl s join spfl f on f.lbbh = s.lbbh"},
+        {"a partner of a document", [&]() -> TFrmJiBenZiLiaoGuanLiBase& { return open<TFrmWangLaiDanWeiGuanLi>(); },
+         "客户", inDocuments, "select count(*) from wldwzl w join wldwfl f on f.lbbh = w.lbbh"},
+        {"an operator", [&]() -> TFrmJiBenZiLiaoGuanLiBase& { return open<TFrmYuanGonZiLiaoGuanLi>(); }, "仓库",
+         QStringLiteral("友情提示：|删除分类失败！此分类或其下级分类中有操作员类型的员工，不能删除！如果需要删除，请先从操作员管理中删除这些员工！"),
+         "select count(*) from ygzl y join ygfl f on f.lbbh = y.lbbh"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TFrmJiBenZiLiaoGuanLiBase& list = c.open();
+        const QString tree = treeText(list);
+        select(list, c.category);
+        presenter = {};
+        presenter.queueAnswer(MessageResult::Yes);
+        emit list.pm1->aboutToShow();
+        list.N5->trigger();
+        EXPECT_EQ(boxes().value(1), c.box);
+        EXPECT_EQ(rows(QString::fromLatin1(c.kept)), std::vector<Row>{{Int(1)}});
+        dispatchAll();
+        EXPECT_EQ(treeText(list), tree);
+    }
+    EXPECT_EQ(rows("select count(*) from spfl"), std::vector<Row>{{Int(2)}});
 }
 
 TEST_F(FenLeiTest, TheMenuEnablesEachItemByItsRightAndTheServerChecksAgain)

@@ -81,8 +81,8 @@ TEST(JiBenZiLiaoGuanLiSql, FindConditionsByDataKind)
         TFindRequest request;
         std::optional<QString> condition;
     } cases[] = {
-        {"text contains, quote doubled", {"DWMC", sjlxWb, "包含", "O'Brien", {}}, " where DWMC like '%O''Brien%'"},
-        {"text not contains", {"DWMC", sjlxWb, "不包含", "a", {}}, " where DWMC not like '%a%'"},
+        {"text contains, quote doubled", {"DWMC", sjlxWb, "包含", "O'Brien", {}}, " where DWMC like '%O''Brien%' escape '\\'"},
+        {"text not contains", {"DWMC", sjlxWb, "不包含", "a", {}}, " where DWMC not like '%a%' escape '\\'"},
         {"text equals", {"DWMC", sjlxWb, "等于", "a'", {}}, " where DWMC = 'a'''"},
         {"text differs", {"DWMC", sjlxWb, "不等于", "a", {}}, " where DWMC <> 'a'"},
         {"text with select is only a value", {"DWMC", sjlxWb, "等于", "x' or 1=1 --", {}}, " where DWMC = 'x'' or 1=1 --'"},

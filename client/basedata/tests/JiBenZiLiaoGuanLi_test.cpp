@@ -199,10 +199,10 @@ TEST_F(JiBenZiLiaoGuanLiTest, FindSearchesTheWholeRelationUnderOneResultsNodeUnt
 
     find(list, "单位名称", "不包含", "Brien");
     EXPECT_EQ(column(list, "DWMC"), (QStringList{"Smith", "Bob"}));
-    EXPECT_TRUE(lastPageSql(list).contains(QStringLiteral(" where DWMC not like '%Brien%' order by")));
+    EXPECT_TRUE(lastPageSql(list).contains(QStringLiteral(" where DWMC not like '%Brien%' escape '\\' order by")));
     find(list, "单位名称", "包含", "O'B");
     EXPECT_EQ(column(list, "DWMC"), QStringList{"O'Brien"});
-    EXPECT_TRUE(lastPageSql(list).contains(QStringLiteral(" where DWMC like '%O''B%' order by"))) << lastPageSql(list).toStdString();
+    EXPECT_TRUE(lastPageSql(list).contains(QStringLiteral(" where DWMC like '%O''B%' escape '\\' order by"))) << lastPageSql(list).toStdString();
     // One results node, last and chosen, however often one finds.
     EXPECT_EQ(treeText(list), QStringLiteral("(所有)[客户] (查找结果)"));
     EXPECT_EQ(list.tv1->currentItem()->text(0), QStringLiteral("(查找结果)"));
@@ -228,6 +228,44 @@ TEST_F(JiBenZiLiaoGuanLiTest, FindSearchesTheWholeRelationUnderOneResultsNodeUnt
     EXPECT_EQ(treeText(list), QStringLiteral("(所有)[客户]"));
     EXPECT_TRUE(list.btn29->isHidden());
     EXPECT_EQ(list.pnl3->width(), TFrmJiBenZiLiaoGuanLiBase::Pnl3Width);
+}
+
+// "%" and "_" are characters of the text typed, not patterns; so are the escape character and
+// a quote.
+TEST_F(JiBenZiLiaoGuanLiTest, FindTakesTheTextAsTyped)
+{
+    run({"insert into wldwzl (id, dwmc) values ('W1', '满100减5%')",
+         "insert into wldwzl (id, dwmc) values ('W2', 'A_1')",
+         "insert into wldwzl (id, dwmc) values ('W3', 'AB1')",
+         "insert into wldwzl (id, dwmc) values ('W4', 'O''Neil')",
+         "insert into wldwzl (id, dwmc) values ('W5', '路径\\A')"});
+    auto& list = open<TFrmWangLaiDanWeiGuanLi>();
+    const struct {
+        const char* op;
+        const char* text;
+        QStringList found;
+    } cases[] = {
+        {"包含", "%", {"满100减5%"}},
+        {"包含", "5%", {"满100减5%"}},
+        {"包含", "_", {"A_1"}},
+        {"包含", "A_", {"A_1"}},
+        {"包含", "'", {"O'Neil"}},
+        {"包含", "\\", {"路径\\A"}},
+        {"包含", "\\A", {"路径\\A"}},
+        {"不包含", "_", {"满100减5%", "AB1", "O'Neil", "路径\\A"}},
+        {"不包含", "%", {"A_1", "AB1", "O'Neil", "路径\\A"}},
+        {"等于", "A_1", {"A_1"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.op) + " " + c.text);
+        find(list, "单位名称", c.op, c.text);
+        EXPECT_EQ(boxes(), QStringList());
+        QStringList found = column(list, "DWMC");
+        found.sort();
+        QStringList expected = c.found;
+        expected.sort();
+        EXPECT_EQ(found, expected);
+    }
 }
 
 TEST_F(JiBenZiLiaoGuanLiTest, FindOffersOperatorsAndTheValueControlOfTheColumnKind)

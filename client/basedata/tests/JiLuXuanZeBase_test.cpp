@@ -137,9 +137,9 @@ TEST(RecordPickerSql, PageOneTakesTheFirstRowsLaterPagesARange)
     cols.ColInfos = {{.DbZdm = "DJBH", .CxXsm = "单据编号"}, {.DbZdm = "BZ", .CxXsm = "备注"}};
     cols.SortField = QStringLiteral("DJBH");
     cols.SortValue = QStringLiteral("DESC");
-    const QString cond = QStringLiteral(" where bz like '%select%'");
+    const QString cond = QStringLiteral(" where bz like '%select%' escape '\\'");
     EXPECT_EQ(JiLuXuanZePageSql(cols, "V", cond, 1, 50),
-              QStringLiteral("select first 50 skip 0 DJBH,BZ from V  where bz like '%select%' order by DJBH DESC"));
+              QStringLiteral("select first 50 skip 0 DJBH,BZ from V  where bz like '%select%' escape '\\' order by DJBH DESC"));
     EXPECT_EQ(JiLuXuanZePageSql(cols, "V", cond, 0, 50).left(22), QStringLiteral("select first 50 skip 0"));
     EXPECT_EQ(JiLuXuanZePageSql(cols, "V", QString(), 2, 50),
               QStringLiteral("select DJBH,BZ from V  order by DJBH DESC rows 51 to 100"));
@@ -232,7 +232,7 @@ TEST_F(RecordPicker, SearchStartsOnPageOneAndClosingShowsAllAgain)
     EXPECT_TRUE(p->FIsFindEr);
     EXPECT_FALSE(p->part<QPushButton>("btnBtn1")->isHidden());
     EXPECT_EQ(p->fsqlTiaoJian,
-              QStringLiteral(" where DJBH like '%XS01%' and ysh = 1 and wldw = '甲公司'"));
+              QStringLiteral(" where DJBH like '%XS01%' escape '\\' and ysh = 1 and wldw = '甲公司'"));
 
     p->btnBtn1Click();
     EXPECT_EQ(p->StatusText(), QStringLiteral("共105条. 50条/页.共3页第1页.当前页：50条"));

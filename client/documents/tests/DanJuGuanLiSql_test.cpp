@@ -24,14 +24,14 @@ TEST(DanJuGuanLiFilter, JoinsTheTickedLinesInTheirOrder)
     all.RiQiQ = QDate(2017, 3, 1);
     all.RiQiZ = QDate(2017, 3, 31);
     EXPECT_EQ(DanJuGuanLiFilterCondition(all),
-              QStringLiteral(" where  (ysh = 1) and  (yjq =0) and (wldw  like '%五金%') and (jsr  <> '李四') and "
+              QStringLiteral(" where  (ysh = 1) and  (yjq =0) and (wldw  like '%五金%' escape '\\') and (jsr  <> '李四') and "
                              " (ywrq between '2017-3-1' and '2017-3-31')"));
 
     TDanJuGuanLiFilter three = all;
     three.JieQing = false;
     three.JinSouRen = false;
     EXPECT_EQ(DanJuGuanLiFilterCondition(three),
-              QStringLiteral(" where  (ysh = 1) and (wldw  like '%五金%') and  (ywrq between '2017-3-1' and '2017-3-31')"));
+              QStringLiteral(" where  (ysh = 1) and (wldw  like '%五金%' escape '\\') and  (ywrq between '2017-3-1' and '2017-3-31')"));
 
     TDanJuGuanLiFilter one;
     one.SenHe = true;
@@ -52,8 +52,8 @@ TEST(DanJuGuanLiFilter, RelationsQuoteTheNameAsTyped)
         const char* value;
         const char* condition;
     } cases[] = {
-        {"包含", "O'Neil", " like '%O''Neil%'"},
-        {"不包含", "ab", " not like '%ab%'"},
+        {"包含", "O'Neil", " like '%O''Neil%' escape '\\'"},
+        {"不包含", "ab", " not like '%ab%' escape '\\'"},
         {"等于", " 甲公司 ", " = ' 甲公司 '"},
         {"不等于", "'); delete from xsdzb; --", " <> '''); delete from xsdzb; --'"},
         {"等于", "", " = ''"},

@@ -320,7 +320,7 @@ TEST_F(DanJuGuanLiTest, TheFilterJoinsTheTickedLinesAndCloseFindShowsAllAgain)
     list.DtpQ->setDate(QDate(2017, 3, 1));
     list.DtpZ->setDate(QDate(2017, 3, 31));
     list.btn18->click();
-    EXPECT_EQ(list.fSqlTiaoJian, QStringLiteral(" where  (ysh = 1) and (wldw  like '%五金%') and "
+    EXPECT_EQ(list.fSqlTiaoJian, QStringLiteral(" where  (ysh = 1) and (wldw  like '%五金%' escape '\\') and "
                                                 " (ywrq between '2017-3-1' and '2017-3-31')"));
     EXPECT_EQ(column(list, "DJBH"), QStringList{"XSD-004"});
     EXPECT_EQ(list.fCurrentPage, 1);
@@ -539,6 +539,18 @@ TEST_F(DanJuGuanLiTest, ApproveUnApproveAndDeleteGoThroughTheServerAndComeBackAs
     presenter = {};
     list.btn29->click();
     EXPECT_EQ(boxTexts(), QStringList{"单据反审失败！已有收款记录，此单不能反审！"});
+
+    // A delete that a receipt refuses names the receipt, and the document stays.
+    run({QStringLiteral("insert into skdcb (lsh, xh, xsdlsh, skje) values ('K1', 2, 'S003', 1)")});
+    setCurrent(list, "S003");
+    presenter = {};
+    presenter.queueAnswer(MessageResult::Yes);
+    list.btn7->click();
+    EXPECT_EQ(boxTexts().last(),
+              QStringLiteral("单据删除失败！此单据已被收款单 SKD-1 引用，不能删除！如需删除，请先从该收款单中删除本单据。"));
+    EXPECT_EQ(rows("select count(*) from xsdzb where lsh = 'S003'"), std::vector<coretest::Row>{{coretest::Int(1)}});
+    dispatchAll();
+    EXPECT_EQ(column(list, "LSH"), (QStringList{"S003", "S001"}));
 }
 
 TEST_F(DanJuGuanLiTest, ViewAddAndModifyOpenTheKindsEntryFormForThisList)

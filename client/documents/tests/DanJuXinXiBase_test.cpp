@@ -464,6 +464,52 @@ TEST_F(DanJuXinXiTest, GoodsCheckTestsQuantitiesUnitsAndAddsUnknownGoods)
     EXPECT_EQ(notices[0].Par1.toString(), QStringLiteral("spzl"));
 }
 
+// Goods ids are texts: "9" is their text maximum among 1 to 27, and 10 is taken. The new id is
+// one more than the largest id that is a number; without such an id it is a time stamp.
+TEST_F(DanJuXinXiTest, GoodsAddedOnTheFlyTakeTheNumericMaximumPlusOne)
+{
+    QStringList oneTo27;
+    for (int i = 1; i <= 27; ++i)
+        oneTo27 << QString::number(i);
+    const struct {
+        const char* what;
+        QStringList ids;  // besides the fixture's G1 and G2
+        const char* expected;  // null: a 17-digit stamp
+    } cases[] = {
+        {"ids 1 to 27", oneTo27, "28"},
+        {"only ids that are no numbers", {"A99", "9x"}, nullptr},
+        {"numbers beside other ids", {"A99", "zz", "5", "012", "3"}, "13"},
+        {"a number too long for 64 bits is left out", {"99999999999999999999", "41"}, "42"},
+        {"a numeric stamp", {"20240315100000001", "7"}, "20240315100000002"},
+    };
+    auto form = open(DanJuXianShi::Add);
+    TMyStringGrid2& grid = *form->StrGrd1;
+    grid.SetCellValue(QStringLiteral("商品名称"), 1, QStringLiteral("新品"));
+    grid.SetCellValue(QStringLiteral("型号规格"), 1, QStringLiteral("X1"));
+    grid.SetCellValue(QStringLiteral("单位"), 1, QStringLiteral("只"));
+    grid.SetCellValue(QStringLiteral("数量"), 1, QStringLiteral("1"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        run({QStringLiteral("delete from spzl where id not in ('G1', 'G2')")});
+        for (const QString& id : c.ids)
+            run({QStringLiteral("insert into spzl (id, spmc) values (%1, %2)").arg(QuotedStr(id), QuotedStr(QStringLiteral("旧") + id))});
+        presenter = {};
+        presenter.queueAnswer(MessageResult::Yes);
+        TStrArr_qv ids;
+        ASSERT_TRUE(form->JianCaSangPin(&grid, ids)) << infoTexts().join(QLatin1Char('|')).toStdString();
+        ASSERT_EQ(ids.size(), 1);
+        if (c.expected) {
+            EXPECT_EQ(ids[0], QString::fromLatin1(c.expected));
+        } else {
+            EXPECT_EQ(ids[0].size(), 17);
+            EXPECT_TRUE(ids[0].startsWith(QDate::currentDate().toString(QStringLiteral("yyyy"))));
+        }
+        EXPECT_EQ(rows(QStringLiteral("select spmc from spzl where id = %1").arg(QuotedStr(ids[0]))),
+                  (std::vector<Row>{{Text("新品")}}));
+        EXPECT_EQ(infoTexts(), QStringList{QStringLiteral("商品：\n新品/X1\n在商品资料中不存在，要增加该商品吗？")});
+    }
+}
+
 TEST_F(DanJuXinXiTest, TheStockCountTestsTheSurplusColumnInstead)
 {
     auto form = open(DanJuXianShi::Add);

@@ -465,7 +465,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- the grid's rows and view mode ----
 
-TEST_F(GouXiaoFormTest, RowButtonsKeepTwoDataRowsAndTheMenuRemovesAnyRow)
+TEST_F(GouXiaoFormTest, RowButtonsKeepTwoDataRowsAndTheMenuRemovesAnyRowButTheLast)
 {
     auto form = open(make<TFrmXiaoSouDanXinXi>, DanJuXianShi::Add);
     TMyStringGrid2* grid = form->StrGrd1;
@@ -483,10 +483,20 @@ TEST_F(GouXiaoFormTest, RowButtonsKeepTwoDataRowsAndTheMenuRemovesAnyRow)
     EXPECT_EQ(cell(*form, "商品名称", 2), QStringLiteral("3"));
     grid->setCurrentCell(1, 2);
     form->N1Click();
-    form->N1Click();
-    EXPECT_EQ(grid->RowCount(), 1);
-    form->N2Click();
     EXPECT_EQ(grid->RowCount(), 2);
+    // The only line left is emptied, not removed: the grid keeps a line to type in, and the
+    // total follows.
+    grid->SetCellValue(QStringLiteral("单价"), 1, QStringLiteral("2"));
+    grid->SetCellValue(QStringLiteral("数量"), 1, QStringLiteral("3"));
+    form->JiSuanJinE(1);
+    EXPECT_EQ(form->EdtDanJuJinE->text(), QStringLiteral("6.00"));
+    form->N1Click();
+    EXPECT_EQ(grid->RowCount(), 2);
+    for (const char* caption : {"商品名称", "单价", "数量", "金额"})
+        EXPECT_EQ(cell(*form, caption, 1), QString()) << caption;
+    EXPECT_EQ(form->EdtDanJuJinE->text(), QStringLiteral("0.00"));
+    form->N2Click();
+    EXPECT_EQ(grid->RowCount(), 3);
     EXPECT_EQ(boxes(), QStringList());
 }
 

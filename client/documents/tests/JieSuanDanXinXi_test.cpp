@@ -280,6 +280,22 @@ TEST_P(JieSuanDanXinXiTest, RefreshAllocatesOverBothSignsAndApprovalPostsTheSett
     EXPECT_EQ(partnerBalance(), (std::vector<Row>{{Money(c.balanceBefore)}}));
 }
 
+TEST_P(JieSuanDanXinXiTest, RemovingRowsKeepsOneRowToTypeIn)
+{
+    auto form = open(DanJuXianShi::Add);
+    fillHeader(*form, "甲公司", "100", "0");
+    click(form->SpeedButton2);
+    TMyStringGrid2& grid = *form->StrGrd1;
+    for (int i = 0; i < 10; ++i) {
+        grid.setCurrentCell(column(*form, "备注"), 1);
+        click(form->SpeedButton4);
+    }
+    EXPECT_EQ(grid.RowCount(), 2);
+    for (int col = 1; col < grid.ColCount(); ++col)
+        EXPECT_EQ(grid.Cells(col, 1), QString()) << grid.Cells(col, 0).toStdString();
+    EXPECT_EQ(form->EdtKeXiaoYuE->text(), QStringLiteral("100.00"));
+}
+
 TEST_P(JieSuanDanXinXiTest, DiscountIsWrittenOffRowsCanBeRemovedAndTheStoredSettlementLoadsReadOnly)
 {
     const TJieSuanCase& c = GetParam();
@@ -641,6 +657,19 @@ TEST_F(SouKuanDanXinXiTest, ThePartnerHintShowsUnderItsEditAndEnterTakesItOrOpen
     QTest::keyClick(form->EdtWangLaiDanWei, Qt::Key_Return);
     EXPECT_TRUE(picked);
     EXPECT_TRUE(script.unexpected().isEmpty());
+}
+
+// Enter comes before the hint that the typed key asked for: when that hint is worked out the
+// focus has left the partner edit, and it stays closed.
+TEST_P(JieSuanDanXinXiTest, ThePartnerHintStaysClosedAfterAFastEnter)
+{
+    auto form = open(DanJuXianShi::Add);
+    person::typeInto(form->EdtWangLaiDanWei, QStringLiteral("甲"));
+    QTest::keyClick(form->EdtWangLaiDanWei, Qt::Key_Return);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_FALSE(form->WldwSsTs->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), form->EdtShiJinE);
+    EXPECT_EQ(form->EdtWangLaiDanWei->text(), QStringLiteral("甲"));
 }
 
 TEST_F(SouKuanDanXinXiTest, ViewingASettledDocumentOpensItsKindByNumberAndKeepsHowItOpensNextTime)

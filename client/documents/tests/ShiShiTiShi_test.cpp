@@ -39,7 +39,7 @@ TEST_F(ShiShiTiShiTest, TheSearchLikeTestsEachFieldWithTheTextQuotedAndTheRowLim
     goods.SetUi();
     EXPECT_EQ(goods.SearchSql(QStringLiteral("ab")),
               goods.Lbzd.GetSql()
-                  + QStringLiteral(" from spzl where spmc like '%ab%' or xhgg like '%ab%' or jm like '%ab%'  rows 1 to 10"));
+                  + QStringLiteral(" from spzl where spmc like '%ab%' escape '\\' or xhgg like '%ab%' escape '\\' or jm like '%ab%' escape '\\'  rows 1 to 10"));
 
     TFrmWangLaiDanWeiShiShiTiShi partners(nullptr);
     partners.sName = QStringLiteral("XsdWldwSsts");
@@ -47,7 +47,7 @@ TEST_F(ShiShiTiShiTest, TheSearchLikeTestsEachFieldWithTheTextQuotedAndTheRowLim
     partners.SetUi();
     XtszInfo.ShiShiTiShiHs = 3;
     EXPECT_EQ(partners.SearchSql(QStringLiteral("o'k")),
-              partners.Lbzd.GetSql() + QStringLiteral(" from wldwzl where dwmc like '%o''k%' or jm like '%o''k%'  rows 1 to 3"));
+              partners.Lbzd.GetSql() + QStringLiteral(" from wldwzl where dwmc like '%o''k%' escape '\\' or jm like '%o''k%' escape '\\'  rows 1 to 3"));
     EXPECT_TRUE(partners.ShiShiTiShi(QStringLiteral("o'k")));  // the database takes it
     EXPECT_EQ(partners.Cds1.recordCount(), 0);
 }

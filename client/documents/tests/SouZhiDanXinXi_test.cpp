@@ -256,6 +256,22 @@ TEST_F(SouZhiFormTest, EnterTakesThePartnerNameFromTheHint)
     EXPECT_TRUE(form->EdtDanJuJinE->hasFocus());
 }
 
+// Enter comes before the hint that the typed key asked for: when that hint is worked out the
+// focus has left the partner edit, and it stays closed.
+TEST_F(SouZhiFormTest, ThePartnerHintStaysClosedAfterAFastEnter)
+{
+    for (const auto maker : {make<TFrmSouRuDanXinXi>, make<TFrmZhiChuDanXinXi>}) {
+        auto form = open(maker, DanJuXianShi::Add);
+        SCOPED_TRACE(form->sName.toStdString());
+        person::typeInto(form->EdtWangLaiDanWei, QStringLiteral("东"));
+        QTest::keyClick(form->EdtWangLaiDanWei, Qt::Key_Return);
+        QCoreApplication::sendPostedEvents();
+        EXPECT_FALSE(form->WldwSsTs->isVisible());
+        EXPECT_EQ(QApplication::focusWidget(), form->EdtDanJuJinE);
+        EXPECT_EQ(form->EdtWangLaiDanWei->text(), QStringLiteral("东"));
+    }
+}
+
 TEST_F(SouZhiFormTest, ThePickersFillPartnerAndHandler)
 {
     const auto pick = [](const char* id) {

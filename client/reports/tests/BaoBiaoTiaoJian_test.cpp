@@ -68,9 +68,9 @@ TEST(GuanXiTest, EachRelationQuotesTheTextAsOneLiteral)
         const char* fragment;
     } cases[] = {
         {"等于", "甲公司", "='甲公司'"},
-        {"包含", "ab", " like '%ab%'"},
+        {"包含", "ab", " like '%ab%' escape '\\'"},
         {"不等于", "O'Brien", "<>'O''Brien'"},
-        {"不包含", "a'; drop table spzl; --", " not like '%a''; drop table spzl; --%'"},
+        {"不包含", "a'; drop table spzl; --", " not like '%a''; drop table spzl; --%' escape '\\'"},
         {"等于", "", "=''"},
     };
     for (const auto& c : cases) {
@@ -199,7 +199,7 @@ TEST_F(BaoBiaoTiaoJianTest, AReportAppendsPartnerHandlerAndGoodsInThatOrderAndFi
     ASSERT_TRUE(form.TiaoJianCheck());
     QString condition = QStringLiteral(" where 1 = 1");
     ASSERT_TRUE(form.AppendTiaoJian(condition));
-    EXPECT_EQ(condition, QStringLiteral(" where 1 = 1 and wldw  like '%公司%' and JSRLBBH in ('Y1','Y11') and xhgg ='M6'"));
+    EXPECT_EQ(condition, QStringLiteral(" where 1 = 1 and wldw  like '%公司%' escape '\\' and JSRLBBH in ('Y1','Y11') and xhgg ='M6'"));
 
     // The record holds the fields the report defines, in the order it names them.
     setPeriod(form, "2024-03-01", "2024-03-31");

@@ -197,11 +197,11 @@ TEST_P(MingXiTest, GoodsPartnerAndHandlerConditionsNarrowTheLines)
         const char* pinMin;
         const char* xinHao;
     } cases[] = {
-        {"name contains", goods("包含", "螺", nullptr, nullptr), " and spmc  like '%螺%'", {"ab螺钉", "ab螺钉", "螺母"},
+        {"name contains", goods("包含", "螺", nullptr, nullptr), " and spmc  like '%螺%' escape '\\'", {"ab螺钉", "ab螺钉", "螺母"},
          "93.00", "34.83", "螺", "不限"},
         {"model not equal", goods(nullptr, nullptr, "不等于", "X"), " and xhgg <>'X'", {"扳手", "螺母"}, "5.00", "28.33",
          "不限", "X"},
-        {"name and model", goods("包含", "螺", "不等于", "X"), " and spmc  like '%螺%' and xhgg <>'X'", {"螺母"}, "3.00",
+        {"name and model", goods("包含", "螺", "不等于", "X"), " and spmc  like '%螺%' escape '\\' and xhgg <>'X'", {"螺母"}, "3.00",
          "3.33", "螺", "X"},
         {"a model with a quote", goods(nullptr, nullptr, "等于", "10'"), " and xhgg ='10'''", {}, "", "", "不限", "10'"},
         {"partner", [](TFrmDanJuTonJiBase& f) { byName(*f.pnlWangLaiDanWei, "等于", "乙商行"); }, " and wldw ='乙商行'",

@@ -295,10 +295,10 @@ TEST_F(SangPinGouXiaoTest, TheGoodsConditionNarrowsTheLinesAndReadsInTheSummary)
         const char* summary;  // between the period and the report type
         QStringList rows;
     } cases[] = {
-        {"name contains", byName("包含", "螺"), " and spmc  like '%螺%'", " 且 “商品名称”包含“螺”",
+        {"name contains", byName("包含", "螺"), " and spmc  like '%螺%' escape '\\'", " 且 “商品名称”包含“螺”",
          {"2024年03月|20.00|1.01|20.20"}},
         // A lower-case model is compared upper-cased, and shown so in the edit and the summary.
-        {"name and model", byName("不包含", "扳", "等于", "m6"), " and spmc  not like '%扳%' and xhgg ='M6'",
+        {"name and model", byName("不包含", "扳", "等于", "m6"), " and spmc  not like '%扳%' escape '\\' and xhgg ='M6'",
          " 且 “商品名称”不包含“扳” 且 “型号规格”等于“M6”", {"2024年03月|20.00|1.01|20.20"}},
         // A name in the edit without 品名 or 型号 ticked is no condition.
         {"neither line ticked", [](Form& f) {

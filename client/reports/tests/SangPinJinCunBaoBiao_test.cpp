@@ -84,19 +84,20 @@ TEST_F(SangPinJinCunBaoBiaoTest, TheNameAndModelConditionsNarrowTheGoodsAsTheDat
         QStringList goods;
     } cases[] = {
         {"neither line ticked: every goods record", false, "等于", "", false, "等于", "", "", {"铁锤", "螺钉", "胶带", "扳手"}},
-        {"name contains", true, "包含", "扳", false, "等于", "", " where spmc  like '%扳%'", {"扳手"}},
-        {"name does not contain", true, "不包含", "扳", false, "等于", "", " where spmc  not like '%扳%'",
+        {"name contains", true, "包含", "扳", false, "等于", "", " where spmc  like '%扳%' escape '\\'", {"扳手"}},
+        {"name does not contain", true, "不包含", "扳", false, "等于", "", " where spmc  not like '%扳%' escape '\\'",
          {"铁锤", "螺钉", "胶带"}},
         {"name equal", true, "等于", "螺钉", false, "等于", "", " where spmc ='螺钉'", {"螺钉"}},
         // The model alone opens the where clause; an empty model matches the empty ones only.
         {"an empty model", false, "等于", "", true, "等于", "", " where  xhgg =''", {"胶带"}},
         {"model other than", false, "等于", "", true, "不等于", "ab", " where  xhgg <>'ab'", {"螺钉", "胶带", "扳手"}},
-        {"name and model", true, "包含", "锤", true, "包含", "a", " where spmc  like '%锤%' and  xhgg  like '%a%'", {"铁锤"}},
+        {"name and model", true, "包含", "锤", true, "包含", "a", " where spmc  like '%锤%' escape '\\' and  xhgg  like '%a%' escape '\\'", {"铁锤"}},
         // A ticked name with an empty text is a condition like any other.
         {"an empty name", true, "等于", "", false, "等于", "", " where spmc =''", {}},
         {"a quote in the name", true, "等于", "a'b", false, "等于", "", " where spmc ='a''b'", {}},
-        // "%" and "_" stay wildcards.
-        {"a wildcard", true, "包含", "_", false, "等于", "", " where spmc  like '%_%'", {"铁锤", "螺钉", "胶带", "扳手"}},
+        // "%" and "_" are the characters typed, not wildcards.
+        {"an underscore", true, "包含", "_", false, "等于", "", " where spmc  like '%\\_%' escape '\\'", {}},
+        {"a percent sign", true, "包含", "%", false, "等于", "", " where spmc  like '%\\%%' escape '\\'", {}},
     };
     auto& form = march();
     TSangPinPanel& goods = *form.pnlSangPinZiLiao;

@@ -119,9 +119,9 @@ TEST_F(TonJiBaseTest, ConditionsNarrowTheRowsAsTheDatabaseAppliesTheirFragments)
         const char* recordCategory;
     } cases[] = {
         {"partner equal", byName("等于", "甲公司"), none, " and wldw ='甲公司'", "1214.51", 2, "甲公司", "不限"},
-        {"partner contains", byName("包含", "商"), none, " and wldw  like '%商%'", "0.01", 1, "商", "不限"},
+        {"partner contains", byName("包含", "商"), none, " and wldw  like '%商%' escape '\\'", "0.01", 1, "商", "不限"},
         {"partner not equal", byName("不等于", "甲公司"), none, " and wldw <>'甲公司'", "0.01", 1, "甲公司", "不限"},
-        {"partner not contains", byName("不包含", "商"), none, " and wldw  not like '%商%'", "1214.51", 2, "商", "不限"},
+        {"partner not contains", byName("不包含", "商"), none, " and wldw  not like '%商%' escape '\\'", "1214.51", 2, "商", "不限"},
         {"category with subtree", byCategory("(所有)\\华东", "F1", "'F1','F11'", true), none,
          " and WLDWLBBH in ('F1','F11')", "1214.52", 3, "不限", "(所有)\\华东"},
         {"category alone", byCategory("(所有)\\华东", "F1", "'F1','F11'", false), none, " and WLDWLBBH = 'F1'",

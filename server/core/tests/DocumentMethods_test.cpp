@@ -170,7 +170,16 @@ TEST_F(DocumentMethods, EveryKindIsSavedApprovedAndUnapprovedThroughTheTransport
 TEST_F(DocumentMethods, RefusalsLeaveEverythingAsItWas)
 {
     runAll(db, {"insert into skdzb (lsh, djbh, wldwid, jsrid, ssje, dzje, yx) values ('R1', 'SKD-1', 'P1', 'E2', 151, 151, 1)",
-                "insert into skdcb (lsh, xh, xsdlsh, skje) values ('R1', 1, 'S4', 151)"});
+                "insert into skdcb (lsh, xh, xsdlsh, skje) values ('R1', 1, 'S4', 151)",
+                // Unapproved documents that stored settlements name.
+                "insert into xsdzb (lsh, djbh, djlx, wldwid, jsrid, djje, yx, ysh) values ('S9', 'XSD-S9', 4, 'P1', 'E2', 10, 1, 0)",
+                "insert into skdzb (lsh, djbh, wldwid, jsrid, ssje, dzje, yx) values ('R3', 'SKD-3', 'P1', 'E2', 4, 4, 1)",
+                "insert into skdcb (lsh, xh, xsdlsh, skje) values ('R3', 1, 'S9', 4)",
+                "insert into skdzb (lsh, djbh, wldwid, jsrid, ssje, dzje, yx) values ('R2', 'SKD-2', 'P1', 'E2', 6, 6, 1)",
+                "insert into skdcb (lsh, xh, xsdlsh, skje) values ('R2', 1, 'S9', 6)",
+                "insert into cgdzb (lsh, djbh, djlx, wldwid, jsrid, djje, yx, ysh) values ('C9', 'CGD-C9', 1, 'P1', 'E2', 8, 1, 0)",
+                "insert into fkdzb (lsh, djbh, wldwid, jsrid, sfje, dzje, yx) values ('F1', 'FKD-1', 'P1', 'E2', 8, 8, 1)",
+                "insert into fkdcb (lsh, xh, cgdlsh, fkje) values ('F1', 1, 'C9', 8)"});
     using Call = std::function<bool(QString&)>;
     const struct {
         const char* name;
@@ -189,6 +198,10 @@ TEST_F(DocumentMethods, RefusalsLeaveEverythingAsItWas)
          "已有收款记录，此单不能反审！"},
         {"settle more than is open", [&](QString& r) { return documents.approve("skdzb", "R1", true, r); },
          "单据：XSD-S4 收款金额应该小于应收余额！"},
+        {"delete a sales-out that receipts name", [&](QString& r) { return documents.remove("xsdzb", "S9", r); },
+         "此单据已被收款单 SKD-2、SKD-3 引用，不能删除！如需删除，请先从该收款单中删除本单据。"},
+        {"delete a purchase-in that a payment names", [&](QString& r) { return documents.remove("cgdzb", "C9", r); },
+         "此单据已被付款单 FKD-1 引用，不能删除！如需删除，请先从该付款单中删除本单据。"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

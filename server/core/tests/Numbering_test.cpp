@@ -107,6 +107,55 @@ TEST_F(Numbering, TheNextNumberFollowsTheLargestOfItsHeadAndWidth)
     }
 }
 
+// The kinds that share a header table share its numbers: a purchase return renumbered into the
+// purchase-in sequence takes that number from purchase-in, which steps past it.
+TEST_F(Numbering, NumbersTakenByAnotherKindOfTheSameTableAreSteppedPast)
+{
+    struct Doc {
+        const char* table;
+        const char* djbh;
+        int djlx;
+    };
+    struct Case {
+        const char* what;
+        const char* view;
+        const char* qz;
+        std::vector<Doc> docs;
+        const char* expected;
+    };
+    const QDate day(2024, 3, 15);
+    const Case cases[] = {
+        {"purchase in after a return numbered 003", "cgdzbst", "CGD-",
+         {{"cgdzb", "CGD-20240315001", 1}, {"cgdzb", "CGD-20240315002", 1}, {"cgdzb", "CGD-20240315003", 2}},
+         "CGD-20240315004"},
+        {"the return is the largest of the head", "cgdzbst", "CGD-", {{"cgdzb", "CGD-20240315007", 2}},
+         "CGD-20240315008"},
+        {"purchase return after a purchase in numbered as a return", "cgthdzbst", "CTD-",
+         {{"cgdzb", "CTD-20240315001", 1}}, "CTD-20240315002"},
+        {"other income shares the sales table", "srdzbst", "XSD-", {{"xsdzb", "XSD-20240315001", 4}},
+         "XSD-20240315002"},
+        {"other tables do not count", "cgdzbst", "CGD-", {{"xsdzb", "CGD-20240315001", 4}}, "CGD-20240315001"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        runAll(set.db, {QStringLiteral("delete from xsdzb"), QStringLiteral("delete from cgdzb"),
+                        QStringLiteral("delete from bhgz")});
+        set.db.execute(QStringLiteral("insert into bhgz (stm, qz, bhw) values (%1, %2, '4223')")
+                           .arg(QuotedStr(QString::fromLatin1(c.view)), QuotedStr(QString::fromLatin1(c.qz))));
+        int serial = 0;
+        for (const Doc& d : c.docs) {
+            set.db.execute(QStringLiteral("insert into %1 (lsh, djbh, djlx) values ('%2', '%3', %4)")
+                               .arg(QString::fromLatin1(d.table))
+                               .arg(++serial)
+                               .arg(QString::fromLatin1(d.djbh))
+                               .arg(d.djlx));
+        }
+        const TBianHaoGuiZeInfo r = rule(QString::fromLatin1(c.view));
+        fb::Transaction tr = set.db.startTransaction();
+        EXPECT_EQ(MakeNewNumber(tr, r, QString::fromLatin1(c.view), day, set.logFile()), QString::fromLatin1(c.expected));
+    }
+}
+
 TEST_F(Numbering, OnlyDocumentHeaderViewsAreNumbered)
 {
     prepare("XS", "4223", {"XS20240315001"});
@@ -119,6 +168,9 @@ TEST_F(Numbering, OnlyDocumentHeaderViewsAreNumbered)
 
 TEST(DocumentNames, TheFixedSetsIgnoreLetterCase)
 {
+    EXPECT_EQ(DocumentTableOfView(QStringLiteral("CgThdZbSt")), QStringLiteral("cgdzb"));
+    EXPECT_EQ(DocumentTableOfView(QStringLiteral("srdzbst")), QStringLiteral("xsdzb"));
+    EXPECT_EQ(DocumentTableOfView(QStringLiteral("xsdzb")), QString());
     for (const char* view : {"xsdzbst", "XSTHDZBST", "CgDzbSt", "cgthdzbst", "srdzbst", "zcdzbst", "skdzbst",
                              "fkdzbst", "spckdzbst", "sprkdzbst", "ckpddzbst", "spczdzbst"})
         EXPECT_TRUE(IsDocumentHeaderView(QString::fromLatin1(view))) << view;
