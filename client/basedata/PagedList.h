@@ -22,6 +22,10 @@ namespace ds {
 class DataSet;
 }
 
+// Whether a load reads the count again. Moving through the pages of one condition, sorting it
+// otherwise or reading it at another page size keeps its count.
+enum class TRecount { Yes, No };
+
 // The paging buttons: 上一页, 下一页, 到首页, 到尾页 and 到指定页.
 enum class TPageMove { Previous, Next, First, Last, Chosen };
 

@@ -85,9 +85,10 @@ public:
     bool DbGrd1Fill();
     // Presets, layout file and page size; always true.
     bool DuRuIniZhi();
-    // The two statements of a load of `page` under `condition`: the count and the page.
+    // The statements of a load of `page` under `condition`: the count and the page, read
+    // from the end when `total`, the count under the same condition, is known.
     QString CountSql(const QString& condition) const;
-    QString PageSelectSql(const QString& condition, int page) const;
+    QString PageSelectSql(const QString& condition, int page, int total = -1) const;
     void SetREdt1Text();
     void SetDbGrd1Caption();
     void Cbb1Fill();
@@ -182,8 +183,9 @@ private:
     void connectHandlers();
     void addMenuEntry(const QString& caption, QPushButton* button);
 
-    // Loads `page` under `condition`; both are taken only when the load succeeds.
-    bool loadPage(int page, const QString& condition);
+    // Loads `page` under `condition`; both are taken only when the load succeeds. The count is
+    // read again for a new condition, the first load and wherever `recount` asks for it.
+    bool loadPage(int page, const QString& condition, TRecount recount = TRecount::Yes);
     // A search or filter: page 1 under `condition`, then "关闭查找" shows what is on screen.
     void showFindResult(const QString& condition);
     void setBtn22Caption();

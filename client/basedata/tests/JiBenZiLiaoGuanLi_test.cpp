@@ -144,7 +144,7 @@ TEST_F(JiBenZiLiaoGuanLiTest, PagingMovesThroughThePagesAndRefusesToLeaveThem)
     click(list, "btn16");
     EXPECT_EQ(column(list, "DWMC"), QStringList{"P001"});
     EXPECT_EQ(list.REdt1->toPlainText(), QStringLiteral("共101条. 50条/页.共3页第3页.当前页：1条"));
-    EXPECT_TRUE(lastPageSql(list).endsWith(QStringLiteral(" order by DWMC DESC rows 101 to 150"))) << lastPageSql(list).toStdString();
+    EXPECT_TRUE(lastPageSql(list).contains(QStringLiteral(" order by a.DWMC DESC rows 101 to 150) k"))) << lastPageSql(list).toStdString();
 
     // A new page size starts again at page 1; with one page there is nowhere to jump to.
     presenter = {};
@@ -199,10 +199,10 @@ TEST_F(JiBenZiLiaoGuanLiTest, FindSearchesTheWholeRelationUnderOneResultsNodeUnt
 
     find(list, "单位名称", "不包含", "Brien");
     EXPECT_EQ(column(list, "DWMC"), (QStringList{"Smith", "Bob"}));
-    EXPECT_TRUE(lastPageSql(list).contains(QStringLiteral(" where DWMC not like '%Brien%' order by")));
+    EXPECT_TRUE(lastPageSql(list).contains(QStringLiteral(" where (a.DWMC not like '%Brien%') order by")));
     find(list, "单位名称", "包含", "O'B");
     EXPECT_EQ(column(list, "DWMC"), QStringList{"O'Brien"});
-    EXPECT_TRUE(lastPageSql(list).contains(QStringLiteral(" where DWMC like '%O''B%' order by"))) << lastPageSql(list).toStdString();
+    EXPECT_TRUE(lastPageSql(list).contains(QStringLiteral(" where (a.DWMC like '%O''B%') order by"))) << lastPageSql(list).toStdString();
     // One results node, last and chosen, however often one finds.
     EXPECT_EQ(treeText(list), QStringLiteral("(所有)[客户] (查找结果)"));
     EXPECT_EQ(list.tv1->currentItem()->text(0), QStringLiteral("(查找结果)"));
@@ -265,7 +265,7 @@ TEST_F(JiBenZiLiaoGuanLiTest, ATitleClickTogglesTheSortAndReloadsThePage)
     EXPECT_EQ(column(list, "SPMC"), (QStringList{"a可乐", "b橙汁", "c薯片", "d无类"}));
     EXPECT_EQ(list.DbGrdEh1->headerText(spmc), QStringLiteral("商品名称↓"));
     emit list.DbGrdEh1->titleClicked(QStringLiteral("DW"));
-    EXPECT_TRUE(lastPageSql(list).contains(QStringLiteral(" order by DW asc rows 1 to 50")));
+    EXPECT_TRUE(lastPageSql(list).contains(QStringLiteral(" order by a.DW asc rows 1 to 50")));
     EXPECT_EQ(list.DbGrdEh1->headerText(spmc), QStringLiteral("商品名称"));
     EXPECT_EQ(list.DbGrdEh1->headerText(dw), QStringLiteral("单位↓"));
 
@@ -341,7 +341,7 @@ TEST_F(JiBenZiLiaoGuanLiTest, AFailedFirstLoadClosesTheListALaterOneKeepsThePage
     run(statements);
     auto& list = open<TFrmWangLaiDanWeiGuanLi>();
     const QStringList page = column(list, "DWMC");
-    list.fCdsDbgrd1Sql = QStringLiteral("select nothing from nowhere");
+    list.ZlSt = QStringLiteral("nowhere");
     presenter = {};
     click(list, "btn20");
     EXPECT_EQ(boxes().size(), 1);  // the data module's report

@@ -189,8 +189,11 @@ TEST_F(DanJuGuanLiTest, FirstLoadShowsEveryHeaderNewestNumberFirst)
     EXPECT_EQ(list.REdt1->toPlainText(), QStringLiteral("共3条. 50条/页.共1页第1页.当前页：3条"));
     EXPECT_EQ(boldParts(list), (QStringList{"3", "50", "1", "1", "3"}));
     EXPECT_EQ(current(list, "LSH"), QStringLiteral("S003"));
-    EXPECT_EQ(list.PageSelectSql(QString(), 1).right(40), QStringLiteral("from xsdzbst  order by DJBH DESC rows 1 to 50").right(40));
-    EXPECT_EQ(list.CountSql(QString()), QStringLiteral("select count(*) as jls from xsdzbst "));
+    // The count and the page's keys come from the header table, the page's rows from the view.
+    EXPECT_TRUE(list.PageSelectSql(QString(), 1)
+                    .endsWith(QStringLiteral(" from XSDZB a where a.DJLX = 4 order by a.DJBH DESC rows 1 to 50) k"
+                                             " left join xsdzbst v on v.LSH = k.K_KEY")));
+    EXPECT_EQ(list.CountSql(QString()), QStringLiteral("select count(*) as jls from XSDZB a where a.DJLX = 4"));
     EXPECT_EQ(connector.calls(), QStringList{"smGetSj2"});
 
     // Keys are loaded but neither shown nor offered to the find bar.
@@ -277,7 +280,7 @@ TEST_F(DanJuGuanLiTest, PagingMovesWithinThePagesAndRefusesToLeaveThem)
 
     list.btn25->click();
     EXPECT_EQ(list.ClientDataSetZb.recordCount(), 20);
-    EXPECT_TRUE(list.PageSelectSql(list.fSqlTiaoJian, 3).endsWith(QStringLiteral(" rows 101 to 150")));
+    EXPECT_TRUE(list.PageSelectSql(list.fSqlTiaoJian, 3).contains(QStringLiteral(" rows 101 to 150) k")));
     EXPECT_EQ(column(list, "DJBH").first(), QStringLiteral("XSD-020"));
     EXPECT_EQ(list.REdt1->toPlainText(), QStringLiteral("共120条. 50条/页.共3页第3页.当前页：20条"));
 
