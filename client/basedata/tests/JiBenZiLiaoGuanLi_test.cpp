@@ -145,6 +145,12 @@ TEST_F(JiBenZiLiaoGuanLiTest, PagingMovesThroughThePagesAndRefusesToLeaveThem)
     EXPECT_EQ(column(list, "DWMC"), QStringList{"P001"});
     EXPECT_EQ(list.REdt1->toPlainText(), QStringLiteral("共101条. 50条/页.共3页第3页.当前页：1条"));
     EXPECT_TRUE(lastPageSql(list).contains(QStringLiteral(" order by a.DWMC DESC rows 101 to 150) k"))) << lastPageSql(list).toStdString();
+    // Paging keeps the count of the condition; 刷新 reads it again.
+    run({QStringLiteral("insert into wldwzl (id, dwmc) values ('W999', 'P999')")});
+    click(list, "btn19");
+    EXPECT_EQ(list.fRecordCount, 101);
+    click(list, "btn27");
+    EXPECT_EQ(list.REdt1->toPlainText(), QStringLiteral("共102条. 50条/页.共3页第2页.当前页：50条"));
 
     // A new page size starts again at page 1; with one page there is nowhere to jump to.
     presenter = {};
@@ -154,7 +160,7 @@ TEST_F(JiBenZiLiaoGuanLiTest, PagingMovesThroughThePagesAndRefusesToLeaveThem)
     EXPECT_EQ(presenter.inputs()[0].request.prompt,
               QStringLiteral("请输入每页欲显示记录数。视网络状况，建议取值：局域网时300以下；互联网时50以下。此值不宜过大，以免造成载入缓慢。"));
     EXPECT_EQ(presenter.inputs()[0].value, QStringLiteral("50"));
-    EXPECT_EQ(list.REdt1->toPlainText(), QStringLiteral("共101条. 200条/页.共1页第1页.当前页：101条"));
+    EXPECT_EQ(list.REdt1->toPlainText(), QStringLiteral("共102条. 200条/页.共1页第1页.当前页：102条"));
     click(list, "btn15");
     EXPECT_EQ(boxes(), QStringList{"友情提示：|共计仅有一页!"});
 }

@@ -234,6 +234,31 @@ TEST_F(DanJuGuanLiTest, AnEmptyListHasNoPagesAndNothingToActOn)
     EXPECT_EQ(calls("smGetSj2"), 0);
 }
 
+// Moving through the pages or sorting them reads no count; refreshing and a new condition do.
+TEST_F(DanJuGuanLiTest, PagingKeepsTheCountThatRefreshReadsAgain)
+{
+    QStringList sql;
+    for (int i = 1; i <= 60; ++i)
+        sql << salesOut(i, "P1", "2017-3-1", 0);
+    run(sql);
+    auto& list = open();
+    run(salesOut(61, "P1", "2017-3-1", 0));  // written behind the list's back, no notice
+
+    // Page 2 of the 60 counted: the rows after those on page 1, read from the far end.
+    list.btn23->click();
+    EXPECT_EQ(list.REdt1->toPlainText(), QStringLiteral("共60条. 50条/页.共2页第2页.当前页：10条"));
+    EXPECT_EQ(column(list, "DJBH").first(), QStringLiteral("XSD-010"));
+    list.DbGrdEhZbTitleClick(QStringLiteral("DJBH"));
+    EXPECT_EQ(list.fRecordCount, 60);
+    list.btn17->click();  // 刷新
+    EXPECT_EQ(list.REdt1->toPlainText(), QStringLiteral("共61条. 50条/页.共2页第2页.当前页：11条"));
+    // The last page read from the far end holds the same rows as read from the start.
+    list.btn24->click();
+    list.btn25->click();
+    EXPECT_EQ(column(list, "DJBH").size(), 11);
+    EXPECT_EQ(column(list, "DJBH").first(), QStringLiteral("XSD-051"));
+}
+
 TEST_F(DanJuGuanLiTest, PagingMovesWithinThePagesAndRefusesToLeaveThem)
 {
     QStringList sql;
