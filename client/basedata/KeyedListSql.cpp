@@ -2,6 +2,8 @@
 
 #include "client/basedata/JiBenZiLiaoGuanLiSql.h"
 
+#include <algorithm>
+
 namespace {
 
 // ---- the condition, read back ----

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
 
 namespace {
 
@@ -100,6 +101,7 @@ protected:
     }
     static void TearDownTestSuite()
     {
+        reading.reset();
         delete set;
         set = nullptr;
     }
@@ -111,7 +113,19 @@ protected:
         if (const auto known = answered.find(sql); known != answered.end())
             return known->second;
         try {
-            return answered[sql] = coretest::selectAll(set->db, sql);
+            if (!reading)
+                reading = std::make_unique<fb::Transaction>(
+                    set->db.startTransaction({fb::Isolation::Snapshot, true}));
+            std::vector<Row> result;
+            fb::Statement st = reading->prepare(sql);
+            fb::ResultSet rs = st.openCursor();
+            while (rs.next()) {
+                Row row;
+                for (int i = 0; i < rs.columnCount(); ++i)
+                    row.push_back(rs.value(i));
+                result.push_back(std::move(row));
+            }
+            return answered[sql] = std::move(result);
         } catch (const std::exception& e) {
             ADD_FAILURE() << e.what() << "\n  in " << sql.toStdString();
             return {};
@@ -187,9 +201,11 @@ protected:
     }
 
     static coretest::AccountSet* set;
+    static std::unique_ptr<fb::Transaction> reading;  // one snapshot for every select
 };
 
 coretest::AccountSet* DanJuGuanLiStatementsTest::set = nullptr;
+std::unique_ptr<fb::Transaction> DanJuGuanLiStatementsTest::reading;
 
 bool hasColumn(const TListSource& source, const char* column)
 {
@@ -259,36 +275,43 @@ TEST_F(DanJuGuanLiStatementsTest, TheFiltersOfTheLeftPanelCountAndPageAsTheViewD
     }
 }
 
-TEST_F(DanJuGuanLiStatementsTest, FindsOnEveryColumnAndSortsOnEveryColumnMatchTheView)
+// One kind a case, so that the kinds run side by side.
+class DanJuGuanLiKindStatementsTest : public DanJuGuanLiStatementsTest,
+                                      public ::testing::WithParamInterface<size_t> {};
+
+TEST_P(DanJuGuanLiKindStatementsTest, FindsOnEveryColumnAndSortsOnEveryColumnMatchTheView)
 {
-    for (const TDanJuKindInfo& kind : DanJuKinds()) {
-        const TListSource source = DanJuListSource(QString::fromUtf8(kind.ZSt));
-        const TCols_qv preset = presetOf(kind);
-        for (size_t c = 0; c < preset.ColInfos.size(); ++c) {
-            const TColInfo_qv& col = preset.ColInfos[c];
-            for (int variant = 0; variant < 3; ++variant) {
-                const std::optional<QString> condition = FindCondition(findOn(col, variant));
-                ASSERT_TRUE(condition);
-                expectSamePages(source, preset, *condition,
-                                kind.ZSt + std::string(": find ") + condition->toStdString());
-            }
-            for (const char* direction : {"asc", "DESC"}) {
-                TCols_qv sorted = preset;
-                sorted.SortField = col.DbZdm;
-                sorted.SortValue = QString::fromLatin1(direction);
-                expectSamePages(source, sorted, QString(),
-                                kind.ZSt + std::string(": sort ") + col.DbZdm.toStdString() + " " + direction);
-            }
+    const TDanJuKindInfo& kind = DanJuKinds()[GetParam()];
+    const TListSource source = DanJuListSource(QString::fromUtf8(kind.ZSt));
+    const TCols_qv preset = presetOf(kind);
+    for (size_t c = 0; c < preset.ColInfos.size(); ++c) {
+        const TColInfo_qv& col = preset.ColInfos[c];
+        for (int variant = 0; variant < 3; ++variant) {
+            const std::optional<QString> condition = FindCondition(findOn(col, variant));
+            ASSERT_TRUE(condition);
+            expectSamePages(source, preset, *condition, kind.ZSt + std::string(": find ") + condition->toStdString());
         }
-        // Several columns: a name, then the number.
-        TCols_qv several = preset;
-        several.SortType = MuiltFieldSort;
-        several.SortFields = {QStringLiteral("JSR"), QStringLiteral("DJBH")};
-        several.SortValues = {QStringLiteral("desc"), QStringLiteral("asc")};
-        if (preset.IndexOfDbZdm(QStringLiteral("JSR")) >= 0)
-            expectSamePages(source, several, QStringLiteral(" where  YSH = 1"), kind.ZSt + std::string(": two sorts"));
+        for (const char* direction : {"asc", "DESC"}) {
+            TCols_qv sorted = preset;
+            sorted.SortField = col.DbZdm;
+            sorted.SortValue = QString::fromLatin1(direction);
+            expectSamePages(source, sorted, QString(),
+                            kind.ZSt + std::string(": sort ") + col.DbZdm.toStdString() + " " + direction);
+        }
     }
+    // Several columns: a name, then the number.
+    TCols_qv several = preset;
+    several.SortType = MuiltFieldSort;
+    several.SortFields = {QStringLiteral("JSR"), QStringLiteral("DJBH")};
+    several.SortValues = {QStringLiteral("desc"), QStringLiteral("asc")};
+    if (preset.IndexOfDbZdm(QStringLiteral("JSR")) >= 0)
+        expectSamePages(source, several, QStringLiteral(" where  YSH = 1"), kind.ZSt + std::string(": two sorts"));
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryKind, DanJuGuanLiKindStatementsTest, ::testing::Range<size_t>(0, 12),
+                         [](const ::testing::TestParamInfo<size_t>& info) {
+                             return std::string(DanJuKinds()[info.param].ZSt);
+                         });
 
 TEST(KeyedListSql, WhatItCannotTranslateIsLeftToThePlainStatements)
 {
