@@ -7,6 +7,7 @@
 // TDm1::dmGetSj2; the memory of the run; and the table of figures.
 
 #include "client/basedata/tests/ProgramSessionFixture.h"
+#include "common/TextHelpers.h"
 #include "platform/grid/DataGrid.h"
 
 #include <QAbstractButton>
@@ -32,6 +33,34 @@ namespace bench {
 
 constexpr int Rows = 100000;
 constexpr int DeadlineMs = 120000;
+
+// The number of records to fill: "--rows N" on the command line, else Rows.
+inline int RowsFromArguments(int argc, char** argv)
+{
+    for (int i = 1; i + 1 < argc; ++i)
+        if (QByteArray(argv[i]) == "--rows")
+            return std::max(1, QByteArray(argv[i + 1]).toInt());
+    return Rows;
+}
+
+// "100 000" as the titles write a count.
+inline QString grouped(int n)
+{
+    QString digits = QString::number(n);
+    for (qsizetype at = digits.size() - 3; at > 0; at -= 3)
+        digits.insert(at, QLatin1Char(' '));
+    return digits;
+}
+
+// The keys of the rows a page of `page` shows, field `key`, in their order.
+inline QStringList pageKeys(const ds::DataSet& page, const QString& key)
+{
+    QStringList keys;
+    const int field = page.fieldIndex(key);
+    for (int i = 0; field >= 0 && i < page.recordCount(); ++i)
+        keys << page.displayTextAt(i, field);
+    return keys;
+}
 
 [[noreturn]] inline void fail(const QString& what)
 {
@@ -221,6 +250,7 @@ public:
     void finish()
     {
         m_forms.clear();
+        m_floorDb.reset();
         TearDown();
     }
 
@@ -259,15 +289,43 @@ public:
         return timer.nsecsElapsed() / 1e6;
     }
 
-    // `samples` clicks, each timed to its rows painted and followed by its floor: the
-    // statements of the click's last query sent again through TDm1::dmGetSj2. `between` runs
-    // untimed before each click.
+    // The milliseconds it takes to fetch the rows of `keys` by key straight through Firebird's
+    // C++ interface, on an attachment of its own: one select of `selectList` from `relation`
+    // whose `keyField` is one of them, every row fetched, no value converted.
+    double fetchByKeysMs(const QString& selectList, const QString& relation, const QString& keyField,
+                         const QStringList& keys)
+    {
+        QStringList quoted;
+        for (const QString& key : keys)
+            quoted << QuotedStr(key);
+        const QString sql = selectList + QStringLiteral(" from ") + relation + QStringLiteral(" where ") + keyField +
+                            QStringLiteral(" in (") + quoted.join(QLatin1Char(',')) + QLatin1Char(')');
+        if (!m_floorDb)
+            m_floorDb = std::make_unique<fb::Database>(database());
+        QElapsedTimer timer;
+        timer.start();
+        int fetched = 0;
+        {
+            fb::Transaction tr = m_floorDb->startTransaction({fb::Isolation::ReadCommitted, true});
+            fb::Statement st = tr.prepare(sql);
+            fb::ResultSet rs = st.openCursor();
+            while (rs.next())
+                ++fetched;
+        }
+        const double ms = timer.nsecsElapsed() / 1e6;
+        if (fetched != keys.size())
+            fail(QStringLiteral("the floor fetched %1 of %2 rows").arg(fetched).arg(keys.size()));
+        return ms;
+    }
+
+    // `samples` clicks, each timed to its rows painted and followed by its floor, `floor`'s
+    // milliseconds for the rows the click shows. `between` runs untimed before each click.
     void measure(const QString& action, int samples, const std::function<void()>& click,
-                   const std::function<grid::DataGrid*()>& grid, const std::function<bool()>& shown,
-                   const std::function<void()>& between = {})
+                 const std::function<grid::DataGrid*()>& grid, const std::function<bool()>& shown,
+                 const std::function<double()>& floor, const std::function<void()>& between)
     {
         Figure figure{action};
-        std::vector<double> form, floor;
+        std::vector<double> form, floors;
         for (int i = 0; i < samples; ++i) {
             if (between)
                 between();
@@ -281,18 +339,33 @@ public:
                 fail(action + QStringLiteral(": ") + boxes().join(u'\n'));
             if (m_capture.count() == before)
                 fail(action + QStringLiteral(": the click sent no query"));
+            floors.push_back(floor());
+        }
+        figure.formMs = median(form);
+        figure.floorMs = median(floors);
+        m_figures.push_back(figure);
+    }
+    void setFloorLegend(const QString& legend) { m_floorLegend = legend; }
+
+    // `samples` clicks, each timed to its rows painted and followed by its floor: the
+    // statements of the click's last query sent again through TDm1::dmGetSj2. `between` runs
+    // untimed before each click.
+    void measure(const QString& action, int samples, const std::function<void()>& click,
+                   const std::function<grid::DataGrid*()>& grid, const std::function<bool()>& shown,
+                   const std::function<void()>& between = {})
+    {
+        const auto resend = [&] {
             const QueryCapture::Query query = m_capture.last();
             Variant data;
             QElapsedTimer timer;
             timer.start();
             if (!dm->dmGetSj2(query.sql, data, query.needQx))
                 fail(action + QStringLiteral(": the floor's query failed"));
-            floor.push_back(timer.nsecsElapsed() / 1e6);
+            const double ms = timer.nsecsElapsed() / 1e6;
             m_lastPacketBytes = packetBytes(data);
-        }
-        figure.formMs = median(form);
-        figure.floorMs = median(floor);
-        m_figures.push_back(figure);
+            return ms;
+        };
+        measure(action, samples, click, grid, shown, resend, between);
     }
 
     // The database file of the account set.
@@ -315,7 +388,7 @@ public:
             std::printf("  %-40s %12.1f %14.1f %7.2f %8d%s\n", qPrintable(f.action), f.formMs, f.floorMs, ratio,
                         f.queries, over ? "  OVER" : "");
         }
-        std::printf("  (floor: the same statements sent straight through TDm1::dmGetSj2; median of the samples)\n\n");
+        std::printf("  (floor: %s; median of the samples)\n\n", qPrintable(m_floorLegend));
         mark(QStringLiteral("end of the run"));
         std::printf("  %-54s %12s %14s %12s\n", "memory", "resident (MB)", "peak (MB)", "malloc (MB)");
         for (const auto& m : m_memory)
@@ -338,6 +411,8 @@ private:
     void mark(const QString& when) { m_memory.push_back({when, residentMb(), peakResidentMb(), heapInUseMb()}); }
 
     QueryCapture m_capture;
+    std::unique_ptr<fb::Database> m_floorDb;
+    QString m_floorLegend = QStringLiteral("the same statements sent straight through TDm1::dmGetSj2");
     std::vector<std::unique_ptr<QWidget>> m_forms;
     std::vector<Figure> m_figures;
     std::vector<MemoryMark> m_memory;

@@ -1,7 +1,8 @@
-// The goods list over 100 000 goods in a tree of 110 categories, through the real server core
-// in-process: opening the list to its first page, the next page, the last page, a find and a
-// title click, each from the click to the rows painted, beside the same statements sent
-// straight through TDm1::dmGetSj2; then the memory of the run beside the data it holds.
+// The goods list over 100 000 goods (or "--rows N") in a tree of 110 categories, through the
+// real server core in-process: opening the list to its first page, the next page, the last
+// page, a find and a title click, each from the click to the rows painted, beside its floor:
+// the rows that page shows fetched by key straight through Firebird's C++ interface. Then the
+// memory of the run beside the data it holds.
 
 #include "benchmarks/ClientBench.h"
 #include "client/basedata/SangPinZiLiaoGuanLi.h"
@@ -13,8 +14,11 @@
 int main(int argc, char** argv)
 {
     const auto app = bench::OffscreenApplication(argc, argv);
+    const int rows = bench::RowsFromArguments(argc, argv);
     bench::ClientSession session;
-    session.start([](fb::Database& db) { bench::FillGoods(db, bench::Rows); });
+    session.start([rows](fb::Database& db) { bench::FillGoods(db, rows); });
+    session.setFloorLegend(QStringLiteral("the rows of the page shown, fetched by key straight through Firebird's C++ "
+                                          "interface from the goods table"));
 
     TFrmSangPinZiLiaoGuanLi* list = nullptr;
     const auto grid = [&] { return list->DbGrdEh1; };
@@ -27,11 +31,15 @@ int main(int argc, char** argv)
         if (list->fCurrentPage != 1)
             bench::press(list->btn17);
     };
+    const auto floor = [&] {
+        return session.fetchByKeysMs(list->Lbzd.GetSql(), list->ZlSt, QStringLiteral("id"),
+                                     bench::pageKeys(list->ClientDataSetZb, QStringLiteral("ID")));
+    };
 
     session.measure(QStringLiteral("first page (opening the list)"), 3,
                     [&] { list = &session.open<TFrmSangPinZiLiaoGuanLi>(); }, grid,
-                    [&] { return list->ClientDataSetZb.recordCount() == list->fRecordInAPage; }, closeList);
-    if (list->fRecordCount != bench::Rows || list->fRecordInAPage != 50)
+                    [&] { return list->ClientDataSetZb.recordCount() == list->fRecordInAPage; }, floor, closeList);
+    if (list->fRecordCount != rows || list->fRecordInAPage != 50)
         bench::fail(QStringLiteral("the list counts %1 goods").arg(list->fRecordCount));
 
     int page = 1;
@@ -40,30 +48,33 @@ int main(int argc, char** argv)
                         ++page;
                         bench::press(list->btn20);
                     },
-                    grid, [&] { return list->fCurrentPage == page; });
+                    grid, [&] { return list->fCurrentPage == page; }, floor, {});
 
     session.measure(QStringLiteral("last page"), 5, [&] { bench::press(list->btn16); }, grid,
-                    [&] { return list->fCurrentPage == list->fPagesCount; }, toFirstPage);
+                    [&] { return list->fCurrentPage == list->fPagesCount; }, floor, toFirstPage);
 
     // 商品名称 包含 苹果: every sixth of the goods.
-    session.measure(QStringLiteral("find (name contains, 16 667 hits)"), 5,
+    const int hits = (rows + 5) / 6;
+    session.measure(QStringLiteral("find (name contains, %1 hits)").arg(bench::grouped(hits)), 5,
                     [&] {
                         list->cbb1->setCurrentText(QStringLiteral("商品名称"));
                         list->cbb2->setCurrentText(QStringLiteral("包含"));
                         list->Edt1->setText(QStringLiteral("苹果"));
                         QTest::keyClick(list->Edt1, Qt::Key_Return);
                     },
-                    grid, [&] { return list->ShowsFindResults() && list->fRecordCount == (bench::Rows + 5) / 6; });
+                    grid, [&] { return list->ShowsFindResults() && list->fRecordCount == hits; }, floor, {});
     bench::press(list->btn29);  // 关闭查找: back to every goods record
 
     session.measure(QStringLiteral("title click (sort by purchase price)"), 5,
                     [&] { bench::clickTitle(list->DbGrdEh1, QStringLiteral("JJ")); }, grid,
-                    [&] { return list->Lbzd.SortField == QStringLiteral("JJ") && list->fRecordCount == bench::Rows; });
+                    [&] { return list->Lbzd.SortField == QStringLiteral("JJ") && list->fRecordCount == rows; }, floor,
+                    {});
 
-    session.print("goods list (TFrmSangPinZiLiaoGuanLi), 100 000 goods in 110 categories, 50 rows a page",
-                  QStringLiteral("the list holds one page of %1 rows (its packet %2 KB) and the tree of 110 categories")
-                      .arg(list->ClientDataSetZb.recordCount())
-                      .arg(session.lastPacketBytes() / 1024.0, 0, 'f', 1));
+    const QByteArray title = QStringLiteral("goods list (TFrmSangPinZiLiaoGuanLi), %1 goods in 110 categories, 50 rows a page")
+                                 .arg(bench::grouped(rows))
+                                 .toUtf8();
+    session.print(title.constData(), QStringLiteral("the list holds one page of %1 rows and the tree of 110 categories")
+                                         .arg(list->ClientDataSetZb.recordCount()));
     closeList();
     session.finish();
     return 0;

@@ -391,7 +391,7 @@ void TFrmJiBenZiLiaoGuanLiBase::Timer1Timer()
     m_treeChangeAttached = false;
     SetPnl3State();
     const Variant sql = Variant::arrayOf({
-        PageSql(ListSelectSql(Lbzd, ZlSt, QString()), Lbzd, fCurrentPage, fRecordInAPage),
+        ListPageStatement(listSource(), Lbzd, QString(), fCurrentPage, fRecordInAPage, -1),
         QStringLiteral("select count(*) jls from ") + ZlSt,
         QStringLiteral("select lbbh, lbmc, flbh from ") + FlSt + QStringLiteral(" order by cc asc"),
     });
@@ -406,7 +406,16 @@ void TFrmJiBenZiLiaoGuanLiBase::Timer1Timer()
         tv1->setCurrentItem(tv1->topLevelItem(0));
     m_treeChangeAttached = true;
     SetSql();
-    DbGrd1Fill2(PacketAt(data, 1), PacketAt(data, 0));
+    if (DbGrd1Fill2(PacketAt(data, 1), PacketAt(data, 0)))
+        m_countedSql = fCdsDbGrd1CountSql;
+}
+
+TListSource TFrmJiBenZiLiaoGuanLiBase::listSource() const
+{
+    TListSource source;
+    source.relation = source.table = ZlSt;
+    source.key = QStringLiteral("ID");
+    return source;
 }
 
 bool TFrmJiBenZiLiaoGuanLiBase::FillLeft2(const QString& DataXml)
@@ -458,7 +467,7 @@ void TFrmJiBenZiLiaoGuanLiBase::SetSql()
         }
     }
     const QString condition = CategoryCondition(keys, ChkZiFenLei->isChecked());
-    fCdsDbgrd1Sql = ListSelectSql(Lbzd, ZlSt, condition);
+    fSqlTiaoJian = condition;
     fCdsDbGrd1CountSql = ListCountSql(ZlSt, condition);
     removeFindResults();
     btn29->hide();
@@ -483,35 +492,43 @@ void TFrmJiBenZiLiaoGuanLiBase::ChkZiFenLeiClick()
     DbGrd1Fill();
 }
 
-QString TFrmJiBenZiLiaoGuanLiBase::BuildPageSql() const
+QString TFrmJiBenZiLiaoGuanLiBase::BuildPageSql(int total) const
 {
-    return PageSql(fCdsDbgrd1Sql, Lbzd, fCurrentPage, fRecordInAPage);
+    return ListPageStatement(listSource(), Lbzd, fSqlTiaoJian, fCurrentPage, fRecordInAPage, total);
 }
 
-bool TFrmJiBenZiLiaoGuanLiBase::DbGrd1Fill()
+bool TFrmJiBenZiLiaoGuanLiBase::DbGrd1Fill(TRecount recount)
 {
+    const bool counts = recount == TRecount::Yes || fCdsDbGrd1CountSql != m_countedSql;
+    const Variant sql = counts ? Variant::arrayOf({fCdsDbGrd1CountSql, BuildPageSql()})
+                               : Variant::arrayOf({BuildPageSql(fRecordCount)});
     Variant data;
     m_pageQueriedAfter = TCommandList::LastQueuedSerial();
-    if (!Dm1 || !Dm1->dmGetSj2(Variant::arrayOf({fCdsDbGrd1CountSql, BuildPageSql()}), data, NoPermissionNeeded))
+    if (!Dm1 || !Dm1->dmGetSj2(sql, data, NoPermissionNeeded))
         return false;
-    return DbGrd1Fill2(PacketAt(data, 0), PacketAt(data, 1));
+    if (!counts)
+        return DbGrd1Fill2(std::nullopt, PacketAt(data, 0));
+    if (!DbGrd1Fill2(PacketAt(data, 0), PacketAt(data, 1)))
+        return false;
+    m_countedSql = fCdsDbGrd1CountSql;
+    return true;
 }
 
-bool TFrmJiBenZiLiaoGuanLiBase::loadPage(int page)
+bool TFrmJiBenZiLiaoGuanLiBase::loadPage(int page, TRecount recount)
 {
     const int previous = fCurrentPage;
     fCurrentPage = page;
-    if (DbGrd1Fill())
+    if (DbGrd1Fill(recount))
         return true;
     fCurrentPage = previous;  // the previous page stays on screen
     return false;
 }
 
-bool TFrmJiBenZiLiaoGuanLiBase::DbGrd1Fill2(const QString& CountXml, const QString& DataXml)
+bool TFrmJiBenZiLiaoGuanLiBase::DbGrd1Fill2(const std::optional<QString>& CountXml, const QString& DataXml)
 {
     // Both packets are read before either replaces what the form shows.
     QString error;
-    std::optional<ds::Table> count = ds::readXmlPacket(CountXml, &error);
+    std::optional<ds::Table> count = CountXml ? ds::readXmlPacket(*CountXml, &error) : ds::Table();
     std::optional<ds::Table> page = count ? ds::readXmlPacket(DataXml, &error) : std::nullopt;
     if (!page) {
         WriteErrorLog(error, AppInfo.LogFile, PacketReadFailedCode);
@@ -520,14 +537,18 @@ bool TFrmJiBenZiLiaoGuanLiBase::DbGrd1Fill2(const QString& CountXml, const QStri
     DbGrdEh1->setDataSet(nullptr);
     bool ok = true;
     try {
-        ClientDataSetTemp.load(std::move(*count));
-        ClientDataSetTemp.first();
-        const int records =
-            ClientDataSetTemp.isEmpty() ? 0 : int(ClientDataSetTemp.fieldByName(QStringLiteral("jls")).asInteger());
+        int records = fRecordCount;
+        if (CountXml) {
+            ClientDataSetTemp.load(std::move(*count));
+            ClientDataSetTemp.first();
+            records =
+                ClientDataSetTemp.isEmpty() ? 0 : int(ClientDataSetTemp.fieldByName(QStringLiteral("jls")).asInteger());
+        }
         ClientDataSetZb.load(std::move(*page));
         Lbzd.FormatCds(ClientDataSetZb);
         setRecordCount(records);
-        fPageReadAfter = m_pageQueriedAfter;
+        if (CountXml)
+            fCountReadAfter = m_pageQueriedAfter;
     } catch (const std::exception& e) {
         WriteErrorLog(QString::fromUtf8(e.what()), AppInfo.LogFile, PacketReadFailedCode);
         ok = false;
@@ -639,7 +660,7 @@ void TFrmJiBenZiLiaoGuanLiBase::btn12Click()
     const std::optional<QString> condition = FindBarCondition(Lbzd, cbb1, cbb2, Edt1, dtp1);
     if (!condition)
         return;
-    fCdsDbgrd1Sql = ListSelectSql(Lbzd, ZlSt, *condition);
+    fSqlTiaoJian = *condition;
     fCdsDbGrd1CountSql = ListCountSql(ZlSt, *condition);
     markFindResults();
     fCurrentPage = 1;
@@ -677,13 +698,13 @@ void TFrmJiBenZiLiaoGuanLiBase::DbGrdEh1TitleClick(const QString& field)
     if (Lbzd.SortType == MuiltFieldSort && !Lbzd.SortFields.contains(field, Qt::CaseInsensitive))
         return;
     ToggleTitleSort(field, Lbzd);
-    DbGrd1Fill();
+    DbGrd1Fill(TRecount::No);
 }
 
 void TFrmJiBenZiLiaoGuanLiBase::btn22Click()
 {
     if (RunSortDialog(this, Lbzd))
-        DbGrd1Fill();
+        DbGrd1Fill(TRecount::No);
     btn22->setText(SortTypeCaption(Lbzd));
 }
 

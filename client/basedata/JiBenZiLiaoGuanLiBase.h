@@ -13,6 +13,7 @@
 // modal dialog whose chosen row is the current row of ClientDataSetZb (see BaseDataPicker.h).
 
 #include "client/basedata/JiBenZiLiaoXinXiBase.h"
+#include "client/basedata/KeyedListSql.h"
 #include "client/basedata/PagedList.h"
 #include "client/core/BaseForm.h"
 #include "client/core/DefaultColInfos.h"
@@ -24,6 +25,7 @@
 #include <QTimer>
 
 #include <cstdint>
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -51,14 +53,14 @@ public:
     ~TFrmJiBenZiLiaoGuanLiBase() override;
 
     // ---- state ----
-    QString fCdsDbgrd1Sql;       // select list + " from " + ZlSt + condition
+    QString fSqlTiaoJian;        // the condition: empty or " where ..."
     QString fCdsDbGrd1CountSql;  // "select count(*) as jls from " + ZlSt + condition
     int fCurrentPage = 1;
     int fPagesCount = 0;
     int fRecordCount = 0;
-    // Notices queued up to this serial were queued before the page was read: the page and the
-    // count hold their rows already.
-    uint64_t fPageReadAfter = 0;
+    // Notices queued up to this serial were queued before the count was read: it holds their
+    // rows already.
+    uint64_t fCountReadAfter = 0;
     int fRecordInAPage = DefaultRecordInAPage;
     bool HadSelect = false;  // picker: a row was chosen
 
@@ -81,11 +83,14 @@ public:
     // ---- loading ----
     bool DuRuIniZhi();
     void SetSql();
-    bool DbGrd1Fill();
-    bool DbGrd1Fill2(const QString& CountXml, const QString& DataXml);
+    // Reads the count again only where `recount` asks for it or the condition changed.
+    bool DbGrd1Fill(TRecount recount = TRecount::Yes);
+    // No count packet: the count stays.
+    bool DbGrd1Fill2(const std::optional<QString>& CountXml, const QString& DataXml);
     bool FillLeft2(const QString& DataXml);
-    // The page statement of the current page on fCdsDbgrd1Sql.
-    QString BuildPageSql() const;
+    // The page statement of the current page under fSqlTiaoJian; `total`, when known, is its
+    // count (see ListPageStatement).
+    QString BuildPageSql(int total = -1) const;
     void SetREdt1Text();
     void SetDbGrd1Caption();
     void SetPnl3State();
@@ -172,13 +177,15 @@ private:
     void connectHandlers();
 
     // Loads page `page`; the page number stays when the load fails.
-    bool loadPage(int page);
+    bool loadPage(int page, TRecount recount = TRecount::No);
     void movePage(TPageMove move);
     bool hasRows() const;
     void saveSettings();
     void markFindResults();
     void removeFindResults();
     QString currentId();
+    TListSource listSource() const;
+    QString m_countedSql;  // the count statement of the count shown
 
     // Record actions: the right of a record button, with the list's refusal text; the entry
     // form in `mode`, on record `id`, with the tree's category for a new record.
@@ -196,7 +203,7 @@ private:
     bool isOwnNotice(const TCommandInfo& Cmd) const { return Cmd.CtrlFormHandle == Handle(); }
     // The count of the list's rows and its pages after a row came or went.
     void setRecordCount(int records);
-    uint64_t m_pageQueriedAfter = 0;  // the notices queued when the page's query went out
+    uint64_t m_pageQueriedAfter = 0;  // the notices queued when the list's query went out
 
     QString m_firstPresetCaption;   // default of Cbb1Text
     bool m_treeChangeAttached = false;  // tv1Change runs only while attached

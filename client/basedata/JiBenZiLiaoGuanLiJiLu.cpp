@@ -261,7 +261,7 @@ void TFrmJiBenZiLiaoGuanLiBase::OnRecordAdded(const TCommandInfo& Cmd)
     if (!LoadNoticeRow(Cmd, ClientDataSetTemp, NoticePacketFailedCode) || ClientDataSetTemp.isEmpty())
         return;
     const QString remembered = currentId();
-    const TAddedRow taken = TakeAddedRow(ClientDataSetZb, ClientDataSetTemp, IdField, Cmd, fPageReadAfter, NoticePacketFailedCode);
+    const TAddedRow taken = TakeAddedRow(ClientDataSetZb, ClientDataSetTemp, IdField, Cmd, fCountReadAfter, NoticePacketFailedCode);
     if (taken == TAddedRow::Appended)
         setRecordCount(fRecordCount + 1);
     // The sender follows its new record; everybody else keeps the row they were on.

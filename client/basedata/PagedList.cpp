@@ -175,13 +175,13 @@ bool LoadNoticeRow(const TCommandInfo& Cmd, ds::DataSet& into, qint64 code)
 }
 
 TAddedRow TakeAddedRow(ds::DataSet& page, const ds::DataSet& from, const QString& keyField, const TCommandInfo& Cmd,
-                       uint64_t pageReadAfter, qint64 code)
+                       uint64_t countReadAfter, qint64 code)
 {
     const int key = from.fieldIndex(keyField);
     if (key >= 0 && page.fieldIndex(keyField) >= 0
         && page.locate(keyField, from.value(key), ds::LocateOption::CaseInsensitive))
         return WriteNoticeRow(page, from, TNoticeRowWrite::Replace, code) ? TAddedRow::Replaced : TAddedRow::Ignored;
-    if (Cmd.QueuedSerial != 0 && Cmd.QueuedSerial <= pageReadAfter)
+    if (Cmd.QueuedSerial != 0 && Cmd.QueuedSerial <= countReadAfter)
         return TAddedRow::Ignored;
     return WriteNoticeRow(page, from, TNoticeRowWrite::Append, code) ? TAddedRow::Appended : TAddedRow::Ignored;
 }

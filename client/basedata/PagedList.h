@@ -22,6 +22,10 @@ namespace ds {
 class DataSet;
 }
 
+// Whether a load reads the count again. Moving through the pages of one condition, sorting it
+// otherwise or reading it at another page size keeps its count.
+enum class TRecount { Yes, No };
+
 // The paging buttons: 上一页, 下一页, 到首页, 到尾页 and 到指定页.
 enum class TPageMove { Previous, Next, First, Last, Chosen };
 
@@ -73,14 +77,14 @@ bool WriteNoticeRow(ds::DataSet& page, const ds::DataSet& from, TNoticeRowWrite 
 
 // The row `from` of an "added" notice `Cmd` taken into `page`, keyed by `keyField`:
 // - a row of the same key already on the page is replaced (its notice was queued before the page
-//   was read, or came twice), and the page keeps its count;
-// - a notice queued before the page was read (serial up to `pageReadAfter`) whose row is not on
-//   the page is ignored: the count read with the page holds it already;
+//   was read, or came twice), and the count stays;
+// - a notice queued before the list's count was read (serial up to `countReadAfter`) whose row
+//   is not on the page is ignored: the count holds it already, and another page the row;
 // - any other is appended: the page and the count hold one row more.
 // The cursor stands on the row taken. Failures are logged under `code`.
 enum class TAddedRow { Appended, Replaced, Ignored };
 TAddedRow TakeAddedRow(ds::DataSet& page, const ds::DataSet& from, const QString& keyField, const TCommandInfo& Cmd,
-                       uint64_t pageReadAfter, qint64 code);
+                       uint64_t countReadAfter, qint64 code);
 
 // "保存Excel": asks for an .xls file (the extension added when missing, an existing file only
 // after the overwrite question) and writes what `grid` shows into it; a failed write is told

@@ -502,13 +502,12 @@ void TFrmDanJuGuanLiBase::Timer1Timer()
 
 QString TFrmDanJuGuanLiBase::CountSql(const QString& condition) const
 {
-    return QStringLiteral("select count(*) as jls from ") + ZSt + QLatin1Char(' ') + condition;
+    return ListCountStatement(DanJuListSource(ZSt), QLatin1Char(' ') + condition);
 }
 
-QString TFrmDanJuGuanLiBase::PageSelectSql(const QString& condition, int page) const
+QString TFrmDanJuGuanLiBase::PageSelectSql(const QString& condition, int page, int total) const
 {
-    return PageSql(Zbzd.GetSql() + QStringLiteral(" from ") + ZSt + QLatin1Char(' ') + condition, Zbzd, page,
-                   fRecordInAPage);
+    return ListPageStatement(DanJuListSource(ZSt), Zbzd, QLatin1Char(' ') + condition, page, fRecordInAPage, total);
 }
 
 bool TFrmDanJuGuanLiBase::DbGrd1Fill()
@@ -516,16 +515,21 @@ bool TFrmDanJuGuanLiBase::DbGrd1Fill()
     return loadPage(fCurrentPage, fSqlTiaoJian);
 }
 
-bool TFrmDanJuGuanLiBase::loadPage(int page, const QString& condition)
+bool TFrmDanJuGuanLiBase::loadPage(int page, const QString& condition, TRecount recount)
 {
+    // Moving through the pages of one condition keeps its count: only the page is read.
+    const bool counts = recount == TRecount::Yes || IsSouCixianShi || condition != fSqlTiaoJian;
+    const Variant statements = counts ? Variant::arrayOf({CountSql(condition), PageSelectSql(condition, page)})
+                                      : Variant::arrayOf({PageSelectSql(condition, page, fRecordCount)});
     Variant data;
     const uint64_t readAfter = TCommandList::LastQueuedSerial();
-    if (!Dm1 || !Dm1->dmGetSj2(Variant::arrayOf({CountSql(condition), PageSelectSql(condition, page)}), data, 2))
+    if (!Dm1 || !Dm1->dmGetSj2(statements, data, 2))
         return false;
+    const qsizetype pageAt = counts ? 1 : 0;
     // Both packets are read before either replaces what the list shows.
     QString error;
-    std::optional<ds::Table> count = ds::readXmlPacket(PacketAt(data, 0), &error);
-    std::optional<ds::Table> rows = count ? ds::readXmlPacket(PacketAt(data, 1), &error) : std::nullopt;
+    std::optional<ds::Table> count = counts ? ds::readXmlPacket(PacketAt(data, 0), &error) : ds::Table();
+    std::optional<ds::Table> rows = count ? ds::readXmlPacket(PacketAt(data, pageAt), &error) : std::nullopt;
     if (!rows) {
         WriteErrorLog(error, AppInfo.LogFile, PacketReadFailedCode);
         return false;
@@ -533,17 +537,21 @@ bool TFrmDanJuGuanLiBase::loadPage(int page, const QString& condition)
     DbGrdEhZb->setDataSet(nullptr);
     bool ok = true;
     try {
-        ClientDataSetTemp.load(std::move(*count));
-        ClientDataSetTemp.first();
-        const int records =
-            ClientDataSetTemp.isEmpty() ? 0 : int(ClientDataSetTemp.fieldByName(QStringLiteral("jls")).asInteger());
+        int records = fRecordCount;
+        if (counts) {
+            ClientDataSetTemp.load(std::move(*count));
+            ClientDataSetTemp.first();
+            records =
+                ClientDataSetTemp.isEmpty() ? 0 : int(ClientDataSetTemp.fieldByName(QStringLiteral("jls")).asInteger());
+        }
         ClientDataSetZb.load(std::move(*rows));
         Zbzd.FormatCds(ClientDataSetZb);
         fRecordCount = records;
         fPagesCount = PageCount(fRecordCount, fRecordInAPage);
         fCurrentPage = page;
         fSqlTiaoJian = condition;
-        fPageReadAfter = readAfter;
+        if (counts)
+            fCountReadAfter = readAfter;
     } catch (const std::exception& e) {
         WriteErrorLog(QString::fromUtf8(e.what()), AppInfo.LogFile, PacketReadFailedCode);
         ok = false;
@@ -589,7 +597,7 @@ bool TFrmDanJuGuanLiBase::ShowsFindResults() const
 void TFrmDanJuGuanLiBase::movePage(TPageMove move)
 {
     if (const std::optional<int> page = PageMoveTarget(move, fCurrentPage, fPagesCount))
-        loadPage(*page, fSqlTiaoJian);
+        loadPage(*page, fSqlTiaoJian, TRecount::No);
 }
 
 void TFrmDanJuGuanLiBase::btn21Click()
@@ -625,7 +633,7 @@ void TFrmDanJuGuanLiBase::btn27Click()
         return;
     const int previous = fRecordInAPage;
     fRecordInAPage = *rows;
-    if (!loadPage(1, fSqlTiaoJian))
+    if (!loadPage(1, fSqlTiaoJian, TRecount::No))
         fRecordInAPage = previous;  // the rows on screen are still those of the old size
 }
 
@@ -703,13 +711,13 @@ void TFrmDanJuGuanLiBase::DbGrdEhZbTitleClick(const QString& field)
     if (Zbzd.SortType == MuiltFieldSort && !Zbzd.SortFields.contains(field, Qt::CaseInsensitive))
         return;
     ToggleTitleSort(field, Zbzd);
-    DbGrd1Fill();
+    loadPage(fCurrentPage, fSqlTiaoJian, TRecount::No);
 }
 
 void TFrmDanJuGuanLiBase::btn22Click()
 {
     if (RunSortDialog(this, Zbzd))
-        DbGrd1Fill();
+        loadPage(fCurrentPage, fSqlTiaoJian, TRecount::No);
     setBtn22Caption();
 }
 

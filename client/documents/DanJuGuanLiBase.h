@@ -57,9 +57,9 @@ public:
     int fCurrentPage = 1;
     int fPagesCount = 0;
     int fRecordCount = 0;
-    // Notices queued up to this serial were queued before the page was read: the page and the
-    // count hold their rows already.
-    uint64_t fPageReadAfter = 0;
+    // Notices queued up to this serial were queued before the count was read: it holds their
+    // rows already.
+    uint64_t fCountReadAfter = 0;
     int fRecordInAPage = DefaultRecordInAPage;
     bool IsSouCixianShi = true;  // until the first load has succeeded
 
@@ -88,9 +88,10 @@ public:
     bool DbGrd1Fill();
     // Presets, layout file and page size; always true.
     bool DuRuIniZhi();
-    // The two statements of a load of `page` under `condition`: the count and the page.
+    // The statements of a load of `page` under `condition`: the count and the page, read
+    // from the end when `total`, the count under the same condition, is known.
     QString CountSql(const QString& condition) const;
-    QString PageSelectSql(const QString& condition, int page) const;
+    QString PageSelectSql(const QString& condition, int page, int total = -1) const;
     void SetREdt1Text();
     void SetDbGrd1Caption();
     void Cbb1Fill();
@@ -185,8 +186,9 @@ private:
     void connectHandlers();
     void addMenuEntry(const QString& caption, QPushButton* button);
 
-    // Loads `page` under `condition`; both are taken only when the load succeeds.
-    bool loadPage(int page, const QString& condition);
+    // Loads `page` under `condition`; both are taken only when the load succeeds. The count is
+    // read again for a new condition, the first load and wherever `recount` asks for it.
+    bool loadPage(int page, const QString& condition, TRecount recount = TRecount::Yes);
     // A search or filter: page 1 under `condition`, then "关闭查找" shows what is on screen.
     void showFindResult(const QString& condition);
     void setBtn22Caption();

@@ -220,7 +220,7 @@ void TFrmDanJuGuanLiBase::OnRecordAdded(const TCommandInfo& Cmd)
     if (!LoadNoticeRow(Cmd, ClientDataSetTemp, NoticePacketFailedCode) || ClientDataSetTemp.isEmpty())
         return;
     const QString remembered = currentLsh();
-    const TAddedRow taken = TakeAddedRow(ClientDataSetZb, ClientDataSetTemp, LshField, Cmd, fPageReadAfter, RowAddFailedCode);
+    const TAddedRow taken = TakeAddedRow(ClientDataSetZb, ClientDataSetTemp, LshField, Cmd, fCountReadAfter, RowAddFailedCode);
     if (taken == TAddedRow::Ignored) {
         returnTo(remembered);
         return;

@@ -38,3 +38,111 @@ QString DanJuGuanLiFilterCondition(const TDanJuGuanLiFilter& f)
         return {};
     return QStringLiteral(" where ") + lines.join(QStringLiteral(" and "));
 }
+
+namespace {
+
+const QString Names = QStringLiteral("WLDWZL");
+const QString People = QStringLiteral("YGZL");
+
+QList<TLookupColumn> personLookups()
+{
+    return {{QStringLiteral("JSR"), QStringLiteral("JSRID"), People, QStringLiteral("YGXM")},
+            {QStringLiteral("LRY"), QStringLiteral("LRYID"), People, QStringLiteral("YGXM")},
+            {QStringLiteral("SHR"), QStringLiteral("SHRID"), People, QStringLiteral("YGXM")}};
+}
+
+// WLDW and JSR with their categories, and the persons who entered and approved.
+QList<TLookupColumn> partnerLookups(bool withCategories)
+{
+    QList<TLookupColumn> lookups = personLookups();
+    lookups.append({QStringLiteral("WLDW"), QStringLiteral("WLDWID"), Names, QStringLiteral("DWMC")});
+    if (withCategories) {
+        lookups.append({QStringLiteral("WLDWLBBH"), QStringLiteral("WLDWID"), Names, QStringLiteral("LBBH")});
+        lookups.append({QStringLiteral("JSRLBBH"), QStringLiteral("JSRID"), People, QStringLiteral("LBBH")});
+    }
+    return lookups;
+}
+
+TListSource tableSource(const char* view, const char* table)
+{
+    TListSource s;
+    s.relation = QString::fromLatin1(view);
+    s.table = QString::fromLatin1(table);
+    return s;
+}
+
+const QStringList StampColumns = {"LSH", "DJBH", "JSRID", "YWRQ", "LRSJ", "LRYID", "BZ", "YX", "SHRID", "YSH", "SHSJ"};
+
+// The purchase and sales kinds (kind `djlx` of XSDZB or CGDZB).
+TListSource tradeSource(const char* view, const char* table, int djlx)
+{
+    TListSource s = tableSource(view, table);
+    s.restriction = QStringLiteral("a.DJLX = %1").arg(djlx);
+    s.tableColumns = StampColumns + QStringList{"DDH",  "WLDWID", "CYDWID", "CYR",  "CYDH",   "YDHM",  "DJJE", "YJJE",
+                                                "DFDZ", "DFDH",   "DFLXR",  "DJLX", "WLXX", "WLDWXX"};
+    s.computed = {{QStringLiteral("YJQ"), QStringLiteral("IIF(a.YJJE = a.DJJE, 1, 0)")}};
+    s.lookups = partnerLookups(true);
+    s.lookups.append({QStringLiteral("CYDW"), QStringLiteral("CYDWID"), Names, QStringLiteral("DWMC")});
+    return s;
+}
+
+// Other income and expense: the expense view has no categories.
+TListSource moneySource(const char* view, const char* table, int djlx, bool withCategories)
+{
+    TListSource s = tableSource(view, table);
+    s.restriction = QStringLiteral("a.DJLX = %1").arg(djlx);
+    s.tableColumns = StampColumns + QStringList{"WLDWID", "DJJE", "YJJE", "DJLX"};
+    s.computed = {{QStringLiteral("YJQ"), QStringLiteral("IIF(a.YJJE = a.DJJE, 1, 0)")}};
+    s.lookups = partnerLookups(withCategories);
+    return s;
+}
+
+// Receipts and payments: the discount JMJE is computed.
+TListSource settlementSource(const char* view, const char* table, const char* amount)
+{
+    TListSource s = tableSource(view, table);
+    s.tableColumns = StampColumns + QStringList{"WLDWID", QString::fromLatin1(amount), "DZJE"};
+    s.computed = {{QStringLiteral("JMJE"), QStringLiteral("a.DZJE - a.") + QString::fromLatin1(amount)}};
+    s.lookups = partnerLookups(true);
+    return s;
+}
+
+TListSource warehouseSource(const char* view, const char* table, const char* note)
+{
+    TListSource s = tableSource(view, table);
+    s.tableColumns = StampColumns;
+    if (note)
+        s.tableColumns << QString::fromLatin1(note);
+    s.lookups = personLookups();
+    return s;
+}
+
+} // namespace
+
+TListSource DanJuListSource(const QString& ZSt)
+{
+    static const QList<TListSource> sources = [] {
+        QList<TListSource> list{
+            tradeSource("XSDZBST", "XSDZB", 4),       tradeSource("XSTHDZBST", "XSDZB", 5),
+            moneySource("SRDZBST", "XSDZB", 6, true), tradeSource("CGDZBST", "CGDZB", 1),
+            tradeSource("CGTHDZBST", "CGDZB", 2),     moneySource("ZCDZBST", "CGDZB", 3, false),
+            settlementSource("SKDZBST", "SKDZB", "SSJE"), settlementSource("FKDZBST", "FKDZB", "SFJE"),
+            warehouseSource("SPCKDZBST", "SPCKDZB", "CKSM"), warehouseSource("SPRKDZBST", "SPRKDZB", "RKSM"),
+            warehouseSource("CKPDDZBST", "CKPDDZB", "PDSM"), warehouseSource("SPCZDZBST", "SPCZDZB", nullptr),
+        };
+        for (TListSource& s : list) {
+            s.key = QStringLiteral("LSH");
+            s.uniqueColumns = {QStringLiteral("DJBH")};
+        }
+        return list;
+    }();
+    for (TListSource s : sources) {
+        if (s.relation.compare(ZSt, Qt::CaseInsensitive) == 0) {
+            s.relation = ZSt;
+            return s;
+        }
+    }
+    TListSource unknown;
+    unknown.relation = ZSt;
+    return unknown;
+}

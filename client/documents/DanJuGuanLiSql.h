@@ -4,6 +4,8 @@
 // QuotedStr. The page, count and find statements are those of the basic-data lists
 // (client/basedata/JiBenZiLiaoGuanLiSql.h).
 
+#include "client/basedata/KeyedListSql.h"
+
 #include <QDate>
 #include <QString>
 
@@ -35,3 +37,8 @@ QString DanJuGuanLiFilterCondition(const TDanJuGuanLiFilter& filter);
 
 // A date as the document conditions write it: "yyyy-m-d", quoted.
 QString SqlDate(const QDate& date);
+
+// The header view `ZSt` of a kind as the header table it reads (client/basedata/KeyedListSql.h):
+// the kind's rows of the table, the columns taken over, computed and looked up by name. An
+// unknown view has an empty table, and the list then reads the view alone.
+TListSource DanJuListSource(const QString& ZSt);

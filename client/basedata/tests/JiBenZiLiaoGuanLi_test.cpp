@@ -144,7 +144,13 @@ TEST_F(JiBenZiLiaoGuanLiTest, PagingMovesThroughThePagesAndRefusesToLeaveThem)
     click(list, "btn16");
     EXPECT_EQ(column(list, "DWMC"), QStringList{"P001"});
     EXPECT_EQ(list.REdt1->toPlainText(), QStringLiteral("共101条. 50条/页.共3页第3页.当前页：1条"));
-    EXPECT_TRUE(lastPageSql(list).endsWith(QStringLiteral(" order by DWMC DESC rows 101 to 150"))) << lastPageSql(list).toStdString();
+    EXPECT_TRUE(lastPageSql(list).contains(QStringLiteral(" order by a.DWMC DESC rows 101 to 150) k"))) << lastPageSql(list).toStdString();
+    // Paging keeps the count of the condition; 刷新 reads it again.
+    run({QStringLiteral("insert into wldwzl (id, dwmc) values ('W999', 'P999')")});
+    click(list, "btn19");
+    EXPECT_EQ(list.fRecordCount, 101);
+    click(list, "btn27");
+    EXPECT_EQ(list.REdt1->toPlainText(), QStringLiteral("共102条. 50条/页.共3页第2页.当前页：50条"));
 
     // A new page size starts again at page 1; with one page there is nowhere to jump to.
     presenter = {};
@@ -154,7 +160,7 @@ TEST_F(JiBenZiLiaoGuanLiTest, PagingMovesThroughThePagesAndRefusesToLeaveThem)
     EXPECT_EQ(presenter.inputs()[0].request.prompt,
               QStringLiteral("请输入每页欲显示记录数。视网络状况，建议取值：局域网时300以下；互联网时50以下。此值不宜过大，以免造成载入缓慢。"));
     EXPECT_EQ(presenter.inputs()[0].value, QStringLiteral("50"));
-    EXPECT_EQ(list.REdt1->toPlainText(), QStringLiteral("共101条. 200条/页.共1页第1页.当前页：101条"));
+    EXPECT_EQ(list.REdt1->toPlainText(), QStringLiteral("共102条. 200条/页.共1页第1页.当前页：102条"));
     click(list, "btn15");
     EXPECT_EQ(boxes(), QStringList{"友情提示：|共计仅有一页!"});
 }
@@ -199,10 +205,10 @@ TEST_F(JiBenZiLiaoGuanLiTest, FindSearchesTheWholeRelationUnderOneResultsNodeUnt
 
     find(list, "单位名称", "不包含", "Brien");
     EXPECT_EQ(column(list, "DWMC"), (QStringList{"Smith", "Bob"}));
-    EXPECT_TRUE(lastPageSql(list).contains(QStringLiteral(" where DWMC not like '%Brien%' escape '\\' order by")));
+    EXPECT_TRUE(lastPageSql(list).contains(QStringLiteral(" where (a.DWMC not like '%Brien%' escape '\\') order by")));
     find(list, "单位名称", "包含", "O'B");
     EXPECT_EQ(column(list, "DWMC"), QStringList{"O'Brien"});
-    EXPECT_TRUE(lastPageSql(list).contains(QStringLiteral(" where DWMC like '%O''B%' escape '\\' order by"))) << lastPageSql(list).toStdString();
+    EXPECT_TRUE(lastPageSql(list).contains(QStringLiteral(" where (a.DWMC like '%O''B%' escape '\\') order by"))) << lastPageSql(list).toStdString();
     // One results node, last and chosen, however often one finds.
     EXPECT_EQ(treeText(list), QStringLiteral("(所有)[客户] (查找结果)"));
     EXPECT_EQ(list.tv1->currentItem()->text(0), QStringLiteral("(查找结果)"));
@@ -303,7 +309,7 @@ TEST_F(JiBenZiLiaoGuanLiTest, ATitleClickTogglesTheSortAndReloadsThePage)
     EXPECT_EQ(column(list, "SPMC"), (QStringList{"a可乐", "b橙汁", "c薯片", "d无类"}));
     EXPECT_EQ(list.DbGrdEh1->headerText(spmc), QStringLiteral("商品名称↓"));
     emit list.DbGrdEh1->titleClicked(QStringLiteral("DW"));
-    EXPECT_TRUE(lastPageSql(list).contains(QStringLiteral(" order by DW asc rows 1 to 50")));
+    EXPECT_TRUE(lastPageSql(list).contains(QStringLiteral(" order by a.DW asc rows 1 to 50")));
     EXPECT_EQ(list.DbGrdEh1->headerText(spmc), QStringLiteral("商品名称"));
     EXPECT_EQ(list.DbGrdEh1->headerText(dw), QStringLiteral("单位↓"));
 
@@ -379,7 +385,7 @@ TEST_F(JiBenZiLiaoGuanLiTest, AFailedFirstLoadClosesTheListALaterOneKeepsThePage
     run(statements);
     auto& list = open<TFrmWangLaiDanWeiGuanLi>();
     const QStringList page = column(list, "DWMC");
-    list.fCdsDbgrd1Sql = QStringLiteral("select nothing from nowhere");
+    list.ZlSt = QStringLiteral("nowhere");
     presenter = {};
     click(list, "btn20");
     EXPECT_EQ(boxes().size(), 1);  // the data module's report

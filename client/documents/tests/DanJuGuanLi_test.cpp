@@ -189,8 +189,11 @@ TEST_F(DanJuGuanLiTest, FirstLoadShowsEveryHeaderNewestNumberFirst)
     EXPECT_EQ(list.REdt1->toPlainText(), QStringLiteral("共3条. 50条/页.共1页第1页.当前页：3条"));
     EXPECT_EQ(boldParts(list), (QStringList{"3", "50", "1", "1", "3"}));
     EXPECT_EQ(current(list, "LSH"), QStringLiteral("S003"));
-    EXPECT_EQ(list.PageSelectSql(QString(), 1).right(40), QStringLiteral("from xsdzbst  order by DJBH DESC rows 1 to 50").right(40));
-    EXPECT_EQ(list.CountSql(QString()), QStringLiteral("select count(*) as jls from xsdzbst "));
+    // The count and the page's keys come from the header table, the page's rows from the view.
+    EXPECT_TRUE(list.PageSelectSql(QString(), 1)
+                    .endsWith(QStringLiteral(" from XSDZB a where a.DJLX = 4 order by a.DJBH DESC rows 1 to 50) k"
+                                             " left join xsdzbst v on v.LSH = k.K_KEY")));
+    EXPECT_EQ(list.CountSql(QString()), QStringLiteral("select count(*) as jls from XSDZB a where a.DJLX = 4"));
     EXPECT_EQ(connector.calls(), QStringList{"smGetSj2"});
 
     // Keys are loaded but neither shown nor offered to the find bar.
@@ -229,6 +232,31 @@ TEST_F(DanJuGuanLiTest, AnEmptyListHasNoPagesAndNothingToActOn)
     list.btn21->click();
     EXPECT_EQ(boxTexts().mid(1), (QStringList{"当前已是最后一页!", "当前已是第一页!"}));
     EXPECT_EQ(calls("smGetSj2"), 0);
+}
+
+// Moving through the pages or sorting them reads no count; refreshing and a new condition do.
+TEST_F(DanJuGuanLiTest, PagingKeepsTheCountThatRefreshReadsAgain)
+{
+    QStringList sql;
+    for (int i = 1; i <= 60; ++i)
+        sql << salesOut(i, "P1", "2017-3-1", 0);
+    run(sql);
+    auto& list = open();
+    run(salesOut(61, "P1", "2017-3-1", 0));  // written behind the list's back, no notice
+
+    // Page 2 of the 60 counted: the rows after those on page 1, read from the far end.
+    list.btn23->click();
+    EXPECT_EQ(list.REdt1->toPlainText(), QStringLiteral("共60条. 50条/页.共2页第2页.当前页：10条"));
+    EXPECT_EQ(column(list, "DJBH").first(), QStringLiteral("XSD-010"));
+    list.DbGrdEhZbTitleClick(QStringLiteral("DJBH"));
+    EXPECT_EQ(list.fRecordCount, 60);
+    list.btn17->click();  // 刷新
+    EXPECT_EQ(list.REdt1->toPlainText(), QStringLiteral("共61条. 50条/页.共2页第2页.当前页：11条"));
+    // The last page read from the far end holds the same rows as read from the start.
+    list.btn24->click();
+    list.btn25->click();
+    EXPECT_EQ(column(list, "DJBH").size(), 11);
+    EXPECT_EQ(column(list, "DJBH").first(), QStringLiteral("XSD-051"));
 }
 
 TEST_F(DanJuGuanLiTest, PagingMovesWithinThePagesAndRefusesToLeaveThem)
@@ -277,7 +305,7 @@ TEST_F(DanJuGuanLiTest, PagingMovesWithinThePagesAndRefusesToLeaveThem)
 
     list.btn25->click();
     EXPECT_EQ(list.ClientDataSetZb.recordCount(), 20);
-    EXPECT_TRUE(list.PageSelectSql(list.fSqlTiaoJian, 3).endsWith(QStringLiteral(" rows 101 to 150")));
+    EXPECT_TRUE(list.PageSelectSql(list.fSqlTiaoJian, 3).contains(QStringLiteral(" rows 101 to 150) k")));
     EXPECT_EQ(column(list, "DJBH").first(), QStringLiteral("XSD-020"));
     EXPECT_EQ(list.REdt1->toPlainText(), QStringLiteral("共120条. 50条/页.共3页第3页.当前页：20条"));
 
