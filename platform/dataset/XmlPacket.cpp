@@ -1,5 +1,6 @@
 #include "platform/dataset/XmlPacket.h"
 
+#include "platform/base/LocalDateTimes.h"
 #include "platform/dataset/ValueText.h"
 #include "platform/dataset/XmlScanner.h"
 
@@ -280,7 +281,7 @@ std::optional<QByteArray> parseBase64(QByteArrayView s)
 }
 
 // Numbers, dates, times and booleans from their ASCII text.
-std::optional<FieldValue> parseScalar(QStringView s, const Field& field)
+std::optional<FieldValue> parseScalar(QStringView s, const Field& field, LocalDateTimes& dateTimes)
 {
     switch (field.type) {
     case FieldType::Integer:
@@ -310,7 +311,7 @@ std::optional<FieldValue> parseScalar(QStringView s, const Field& field)
         const QTime t = parseTime(s.mid(9));
         if (!d.isValid() || !t.isValid())
             return std::nullopt;
-        return FieldValue(QDateTime(d, t));
+        return FieldValue(dateTimes.make(d, t));
     }
     case FieldType::Boolean:
         if (s.compare(u"TRUE", Qt::CaseInsensitive) == 0)
@@ -328,7 +329,8 @@ std::optional<FieldValue> parseScalar(QStringView s, const Field& field)
 
 // A value from its text in the packet (UTF-8, references resolved) into `into`; false when the
 // text is no value of the field. Scalars are widened into `wide`, reused from value to value.
-bool parseValue(QByteArrayView text, const Field& field, std::u16string& wide, FieldValue& into)
+bool parseValue(QByteArrayView text, const Field& field, std::u16string& wide, LocalDateTimes& dateTimes,
+                FieldValue& into)
 {
     switch (field.type) {
     case FieldType::String: into = textOf(text); return true;
@@ -353,7 +355,7 @@ bool parseValue(QByteArrayView text, const Field& field, std::u16string& wide, F
             return false;  // no scalar has a character beyond ASCII
         wide[size_t(i)] = char16_t(b);
     }
-    std::optional<FieldValue> v = parseScalar(QStringView(wide.data(), text.size()), field);
+    std::optional<FieldValue> v = parseScalar(QStringView(wide.data(), text.size()), field, dateTimes);
     if (!v)
         return false;
     into = std::move(*v);
@@ -568,7 +570,7 @@ private:
         // A character takes at least one byte: only a long text needs counting.
         if (text.size() > m_limits.maxValueLength && utf16Length(text) > m_limits.maxValueLength)
             return fail(QStringLiteral("the value of %1 is too long").arg(QString::fromUtf8(a.name)));
-        if (!parseValue(text, field, m_wide, into))
+        if (!parseValue(text, field, m_wide, m_dateTimes, into))
             return fail(QStringLiteral("'%1' is not a value of field %2 (%3)")
                             .arg(clipped(textOf(text)), field.name, packetTypeOf(field).fieldType));
         return true;
@@ -578,6 +580,7 @@ private:
     const PacketLimits& m_limits;
     Table m_table;
     QList<QByteArray> m_attrNames;  // UTF-8, in field order
+    LocalDateTimes m_dateTimes;
     QHash<QString, int> m_byAttr;
     QSet<QString> m_byFolded;
     std::vector<XmlScanner::Attribute> m_attributes;
