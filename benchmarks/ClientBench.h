@@ -369,10 +369,8 @@ public:
     }
 
     // The database file of the account set.
-    qint64 databaseBytes() const
-    {
-        return QFileInfo(server->app.DataPath + QStringLiteral("zt01/data.mdb")).size();
-    }
+    QString databasePath() const { return server->app.DataPath + QStringLiteral("zt01/data.mdb"); }
+    qint64 databaseBytes() const { return QFileInfo(databasePath()).size(); }
     qint64 lastPacketBytes() const { return m_lastPacketBytes; }
 
     // The table of figures, each beside its floor; a click over three times its floor or over

@@ -1,12 +1,15 @@
 // Fetching 100 000 goods rows (20 columns: keys, Chinese names, NUMERIC(18,4) prices and
-// quantities, dates) from an embedded database, turning them into an XML data packet, and
-// reading the packet back into a data set. Building and parsing the packet must each cost no
-// more than the raw fetch. Each figure is the best of a few runs.
+// quantities, dates, a time stamp) from an embedded database into the data set's rows, turning
+// them into an XML data packet, and reading the packet back into a data set. The fetch into
+// the data set stands beside its floor, the same rows fetched straight through Firebird's C++
+// interface (every value read, nothing kept); building and parsing the packet must each cost
+// no more than the raw fetch. Each figure is the best of a few runs.
 
 #include "platform/dataset/DataSet.h"
 #include "platform/dataset/ResultSetFill.h"
 #include "platform/dataset/XmlPacket.h"
 #include "platform/fb/Database.h"
+#include "benchmarks/RawFetch.h"
 
 #include <QElapsedTimer>
 #include <QTemporaryDir>
@@ -84,6 +87,9 @@ int main()
             use(rs);
         };
 
+        size_t rawRows = 0;
+        const double floorMs = bestMs([&] { rawRows = bench::rawFetch(params.database, Select).rows; });
+
         size_t cells = 0;
         const double fetchMs = bestMs([&] {
             withResults([&](fb::ResultSet& rs) {
@@ -101,12 +107,14 @@ int main()
         QString packet;
         double fetchAndBuildMs = 1e300;
         double buildMs = 0;
+        double fillMs = 1e300;  // the fetch into the data set's rows alone
         for (int r = 0; r < Runs; ++r) {
             QElapsedTimer timer;
             timer.start();
             ds::Table table;
             withResults([&](fb::ResultSet& rs) { table = ds::readResultSet(rs); });
             const qint64 fetched = timer.nsecsElapsed();
+            fillMs = std::min(fillMs, fetched / 1e6);
             packet = ds::writeXmlPacket(table.fields, table.rows);
             const qint64 total = timer.nsecsElapsed();
             if (total / 1e6 < fetchAndBuildMs) {
@@ -129,13 +137,17 @@ int main()
             parsedRows = set.recordCount();
         }
 
-        std::printf("%d rows x 20 columns (%zu non-NULL values), XML packet of %.1f MB\n", Rows, cells,
-                    packet.toUtf8().size() / 1e6);
-        std::printf("raw fetch through fb:             %8.1f ms\n", fetchMs);
-        std::printf("fetch + conversion to XML packet: %8.1f ms  (packet building %.1f ms; floor <= raw fetch %.1f ms: %s)\n",
+        std::printf("%d rows x 20 columns (%zu non-NULL values), XML packet of %.1f MB; TZ %s\n", Rows, cells,
+                    packet.toUtf8().size() / 1e6, qEnvironmentVariableIsSet("TZ") ? "set" : "unset");
+        std::printf("floor: rows straight through Firebird's C++ interface: %8.1f ms  (%zu rows)\n", floorMs, rawRows);
+        std::printf("fetched into the data set:                          %8.1f ms  (%.2f x the floor; goal <= 1.15: %s)\n",
+                    fillMs, fillMs / floorMs, fillMs <= 1.15 * floorMs ? "ok" : "OVER");
+        std::printf("raw fetch through fb (every value, nothing kept):   %8.1f ms  (%.2f x the floor)\n", fetchMs,
+                    fetchMs / floorMs);
+        std::printf("fetch + conversion to XML packet:                   %8.1f ms  (packet building %.1f ms; floor <= raw fetch %.1f ms: %s)\n",
                     fetchAndBuildMs, buildMs, fetchMs, verdict(buildMs, fetchMs));
-        std::printf("XML packet back to a data set:    %8.1f ms  (%d rows; floor <= raw fetch %.1f ms: %s)\n", parseMs,
-                    parsedRows, fetchMs, verdict(parseMs, fetchMs));
+        std::printf("XML packet back to a data set:                      %8.1f ms  (%d rows; floor <= raw fetch %.1f ms: %s)\n",
+                    parseMs, parsedRows, fetchMs, verdict(parseMs, fetchMs));
         return parsedRows == Rows ? 0 : 1;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "benchmark failed: %s\n", e.what());

@@ -1,18 +1,22 @@
-// Round trip of a small remote call on loopback against the floor of a plain TCP echo of the
-// same size over the same sockets, and the throughput of a 10 MB payload.
+// Round trip of a small remote call on loopback against its floor, a plain blocking-socket echo
+// of the same bytes (POSIX sockets, a thread that sends back what it reads), and the throughput
+// of a 10 MB payload.
 #include "platform/rpc/CallRecord.h"
 #include "platform/rpc/Client.h"
 #include "platform/rpc/Server.h"
 
 #include <QCoreApplication>
-#include <QTcpServer>
-#include <QTcpSocket>
-#include <QThread>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <future>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -44,60 +48,69 @@ double measure(RoundTrip&& roundTrip)
     return medianMicros(std::move(samples));
 }
 
-// Echoes every byte back, on its own thread with its own event loop, as the server's
-// connections run.
-class EchoThread : public QThread {
-public:
-    quint16 start()
-    {
-        auto port = m_port.get_future();
-        QThread::start();
-        return port.get();
-    }
-
-protected:
-    void run() override
-    {
-        QTcpServer listener;
-        listener.listen(QHostAddress::LocalHost, 0);
-        QObject::connect(&listener, &QTcpServer::newConnection, &listener, [&listener] {
-            QTcpSocket* socket = listener.nextPendingConnection();
-            socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
-            QObject::connect(socket, &QTcpSocket::readyRead, socket, [socket] {
-                socket->write(socket->readAll());
-                socket->flush();
-            });
-            QObject::connect(socket, &QTcpSocket::disconnected, socket, [] { QThread::currentThread()->quit(); });
-        });
-        m_port.set_value(listener.serverPort());
-        exec();
-    }
-
-private:
-    std::promise<quint16> m_port;
-};
-
-double plainEchoMicros(qsizetype messageBytes)
+void sendAll(int fd, const char* data, size_t size)
 {
-    EchoThread echo;
-    const quint16 port = echo.start();
-    QTcpSocket socket;
-    socket.connectToHost(QHostAddress::LocalHost, port);
-    socket.waitForConnected();
-    socket.setSocketOption(QAbstractSocket::LowDelayOption, 1);
-    const QByteArray message(messageBytes, 'm');
-    const double median = measure([&] {
-        socket.write(message);
-        socket.waitForBytesWritten();
-        qsizetype received = 0;
-        while (received < messageBytes) {
-            if (socket.bytesAvailable() == 0 && !socket.waitForReadyRead(10000))
-                std::abort();
-            received += socket.read(messageBytes - received).size();
-        }
+    while (size > 0) {
+        const ssize_t n = ::send(fd, data, size, MSG_NOSIGNAL);
+        if (n <= 0)
+            std::abort();
+        data += n;
+        size -= size_t(n);
+    }
+}
+
+// False when the peer closed before `size` bytes came.
+bool receiveAll(int fd, char* data, size_t size)
+{
+    while (size > 0) {
+        const ssize_t n = ::recv(fd, data, size, 0);
+        if (n <= 0)
+            return false;
+        data += n;
+        size -= size_t(n);
+    }
+    return true;
+}
+
+void noDelay(int fd)
+{
+    const int one = 1;
+    ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+}
+
+// A blocking echo of messages of `messageBytes` bytes on loopback: a thread reads each message
+// whole and sends it back.
+double plainEchoMicros(size_t messageBytes)
+{
+    const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    if (::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || ::listen(listener, 1) != 0
+        || ::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+        std::abort();
+    std::thread echo([&] {
+        const int fd = ::accept(listener, nullptr, nullptr);
+        noDelay(fd);
+        std::vector<char> message(messageBytes);
+        while (receiveAll(fd, message.data(), message.size()))
+            sendAll(fd, message.data(), message.size());
+        ::close(fd);
     });
-    socket.disconnectFromHost();
-    echo.wait();
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)
+        std::abort();
+    noDelay(fd);
+    std::vector<char> message(messageBytes, 'm');
+    const double median = measure([&] {
+        sendAll(fd, message.data(), message.size());
+        if (!receiveAll(fd, message.data(), message.size()))
+            std::abort();
+    });
+    ::close(fd);
+    echo.join();
+    ::close(listener);
     return median;
 }
 
@@ -137,7 +150,7 @@ int main(int argc, char** argv)
         Variant varOut;
         client.call(QStringLiteral("echo"), small, varOut, 10000);
     });
-    const double floorMicros = plainEchoMicros(frameBytes);
+    const double floorMicros = plainEchoMicros(size_t(frameBytes));
 
     const Variant big = Variant::fromBytes(tenMegabytesOfRows());
     constexpr int bigRounds = 5;
@@ -152,9 +165,9 @@ int main(int argc, char** argv)
     const double megabytes = double(big.toBytes().size()) / (1024.0 * 1024.0);
     const rpc::Traffic traffic = client.traffic();
 
-    std::printf("small call round trip (median of %d): %8.1f us\n", kSamples, rpcMicros);
-    std::printf("plain TCP echo of %lld bytes (floor):  %8.1f us\n", static_cast<long long>(frameBytes), floorMicros);
-    std::printf("ratio call / floor:                   %8.2f x (aim <= 1.5)\n", rpcMicros / floorMicros);
+    std::printf("small call round trip (median of %d):       %8.1f us\n", kSamples, rpcMicros);
+    std::printf("blocking-socket echo of %lld bytes (floor):   %8.1f us\n", static_cast<long long>(frameBytes), floorMicros);
+    std::printf("ratio call / floor:                         %8.2f x (aim <= 1.5)\n", rpcMicros / floorMicros);
     std::printf("%.1f MB payload round trip (median of %d): %.3f s, %.1f MB/s each way\n", megabytes,
                 bigRounds, bigMedian, megabytes / bigMedian);
     std::printf("wire bytes sent %llu, received %llu; compressed frames sent %llu, received %llu\n",

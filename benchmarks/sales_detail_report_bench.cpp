@@ -1,9 +1,11 @@
 // The sales detail report (销售(退货)明细报表, TFrmXiaoSouMinXiBaoBiao) over the lines of 100 000
 // approved sales-out documents, through the real server core in-process: "生成报表" for the whole
 // year, from the click to the rows painted with their footer, beside its select sent straight
-// through TDm1::dmGetSj2; then the memory of the run beside the data it holds.
+// through TDm1::dmGetSj2 and beside its floor, the report's select fetched straight through
+// Firebird's C++ interface; then the memory of the run beside the data it holds.
 
 #include "benchmarks/ClientBench.h"
+#include "benchmarks/RawFetch.h"
 #include "client/reports/DanJuTonJiBase.h"
 
 #include <QDateEdit>
@@ -22,10 +24,23 @@ int main(int argc, char** argv)
                     [&] { return report.DbGrdEh1; },
                     [&] { return report.HasRows() && report.ClientDataSetZb.recordCount() == bench::Rows; });
 
+    // The floor: the same rows straight from the database, on an attachment of its own.
+    const QString select = report.OrderedSelect(report.Zst, report.fSqlTiaoJian);
+    std::vector<double> raw;
+    size_t rawRows = 0;
+    for (int i = 0; i < 3; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        rawRows = bench::rawFetch(session.databasePath(), select).rows;
+        raw.push_back(timer.nsecsElapsed() / 1e6);
+    }
+
     session.print("sales detail report (TFrmXiaoSouMinXiBaoBiao), lines of 100 000 sales-out documents",
                   QStringLiteral("the report holds %1 rows (its packet %2 MB)")
                       .arg(report.ClientDataSetZb.recordCount())
                       .arg(session.lastPacketBytes() / 1048576.0, 0, 'f', 1));
+    std::printf("  floor: the report's select fetched straight through Firebird's C++ interface: %.1f ms (%zu rows)\n",
+                bench::median(raw), rawRows);
     session.close(report);
     session.finish();
     return 0;

@@ -1,7 +1,9 @@
 // Twenty sessions working at once on one account set through the server core over loopback: a
 // mix of queries (XML and packed), writes with a follow-up select and notice polls. Prints the
-// calls per second and the p50/p95 latency of each method, beside the same statements run
-// in-process through the database layer by twenty threads with their own attachments (the floor).
+// calls per second and the p50/p95 latency of each method, beside the floor: the same calls done
+// in-process by twenty threads with their own attachments, without the transport: each checked
+// call looks up its operator, the selects become the same packets, a write's follow-up packet
+// goes into the notice queue of every other session and a poll takes one from its own.
 #include "common/Digest.h"
 #include "common/ResetSql.h"
 #include "common/SCCanSuLei.h"
@@ -13,6 +15,7 @@
 #include "platform/rpc/Client.h"
 #include "server/core/DatabaseBuilder.h"
 #include "server/core/DbVerUpdate.h"
+#include "server/core/LoginCheck.h"
 #include "server/core/ServerContainer.h"
 #include "server/core/ServerSettings.h"
 
@@ -24,6 +27,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <deque>
 #include <latch>
 #include <cstdio>
 #include <map>
@@ -182,14 +186,50 @@ void sessionWork(Session& s, int session, Samples& samples)
     }
 }
 
-// The same statements without the transport, the gate and the notices: each thread on its own
-// attachment, the selects turned into the same packets.
-void floorWork(const QString& database, int session, Samples& samples)
+// The floor's notice queues, one per session: a write's notice goes to every other session (the
+// oldest dropped beyond the server's limit), a poll takes the oldest of its own.
+class NoticeQueues {
+public:
+    void broadcast(int from, const QString& packet)
+    {
+        const std::lock_guard lock(m_lock);
+        for (int session = 0; session < kSessions; ++session) {
+            if (session == from)
+                continue;
+            std::deque<QString>& queue = m_queues[size_t(session)];
+            if (queue.size() > size_t(TServerClasses::QueueLimit))
+                queue.pop_front();
+            queue.push_back(packet);
+        }
+    }
+    void take(int session)
+    {
+        const std::lock_guard lock(m_lock);
+        std::deque<QString>& queue = m_queues[size_t(session)];
+        if (!queue.empty())
+            queue.pop_front();
+    }
+
+private:
+    std::mutex m_lock;
+    std::deque<QString> m_queues[kSessions];
+};
+
+// The same calls without the transport: each thread on its own attachment.
+void floorWork(const QString& database, int session, NoticeQueues& notices, Samples& samples)
 {
     fb::ConnectParams params;
     params.database = database;
     fb::Database db = fb::Database::attach(params);
+    const auto checkUser = [&] {
+        TUser user;
+        user.Name = QStringLiteral("默认员工");
+        user.Pass = Md5HexOfText(QString());
+        QString message;
+        check(VerifyUser(db, user, message, QString()) && user.GetQuanXian(84), "operator check");
+    };
     const auto packets = [&](bool packed, int round) {
+        checkUser();
         fb::Transaction tr = db.startTransaction({fb::Isolation::ReadCommitted, true});
         for (const QString& sql : {kListSql, kOneSql.arg(round % kGoods)}) {
             fb::Statement st = tr.prepare(sql);
@@ -205,7 +245,8 @@ void floorWork(const QString& database, int session, Samples& samples)
     for (int round = 0; round < kRoundsPerSession; ++round) {
         timed(samples, "select (XML)", [&] { packets(false, round); });
         timed(samples, "select (packed)", [&] { packets(true, round); });
-        timed(samples, "write + follow-up", [&] {
+        timed(samples, "write + notice", [&] {
+            checkUser();
             fb::Transaction tr = db.startTransaction();
             tr.execute(insertSql(session + kSessions, round));
             tr.commit();
@@ -213,9 +254,10 @@ void floorWork(const QString& database, int session, Samples& samples)
             fb::Statement st = read.prepare(followUpSql(session + kSessions, round));
             fb::ResultSet rs = st.openCursor();
             const ds::Table table = ds::readResultSet(rs);
-            ds::writeXmlPacket(table.fields, table.rows);
+            notices.broadcast(session, ds::writeXmlPacket(table.fields, table.rows));
             read.commit();
         });
+        timed(samples, "poll", [&] { notices.take(session); });
     }
 }
 
@@ -267,7 +309,9 @@ int main(int argc, char** argv)
     container.Stop();
 
     Samples floor;
-    const double floorSeconds = runThreads([](int) {}, [&](int session) { floorWork(database, session, floor); });
+    NoticeQueues notices;
+    const double floorSeconds =
+        runThreads([](int) {}, [&](int session) { floorWork(database, session, notices, floor); });
 
     std::printf("%d sessions, %d rounds each, one account set of %d goods\n", kSessions, kRoundsPerSession, kGoods);
     served.print("through the server", servedSeconds);

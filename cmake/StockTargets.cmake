@@ -1,8 +1,14 @@
 # Helpers that every folder uses to declare its library and its tests.
 
-# Warnings that hold our own code to a clean build.
+# Warnings that hold our own code to a clean build. The project's test runs make them errors
+# (STOCK_WERROR); other builds only report them, since another compiler's or optimisation level's
+# new or false warnings must not stop a user's or packager's build.
+option(STOCK_WERROR "Treat compiler warnings in the project's code as errors" OFF)
 function(stock_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
+  target_compile_options(${target} PRIVATE -Wall -Wextra)
+  if(STOCK_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
 endfunction()
 
 # add_stock_library(NAME SOURCES... [LIBS ...])

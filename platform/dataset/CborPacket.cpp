@@ -1,6 +1,7 @@
 #include "platform/dataset/CborPacket.h"
 
 #include "platform/dataset/ValueText.h"
+#include "platform/base/LocalDateTimes.h"
 
 #include <QCborStreamReader>
 #include <QCborStreamWriter>
@@ -313,7 +314,7 @@ private:
             const QDate d = QDate::fromJulianDay(day);
             if (!d.isValid())
                 return std::nullopt;
-            return FieldValue(QDateTime(d, QTime::fromMSecsSinceStartOfDay(int(ms))));
+            return FieldValue(m_dateTimes.make(d, QTime::fromMSecsSinceStartOfDay(int(ms))));
         }
         default: return std::nullopt;
         }
@@ -324,6 +325,7 @@ private:
     const PacketLimits& m_limits;
     QString m_error;
     Table m_table;
+    LocalDateTimes m_dateTimes;
 };
 
 } // namespace

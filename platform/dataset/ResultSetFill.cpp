@@ -1,5 +1,7 @@
 #include "platform/dataset/ResultSetFill.h"
 
+#include "platform/dataset/XmlPacket.h"
+
 #include <QSet>
 
 namespace ds {
@@ -61,6 +63,19 @@ QList<Field> fieldsFromColumns(const std::vector<fb::Column>& columns)
         fields << f;
     }
     return fields;
+}
+
+QString readResultSetAsXmlPacket(fb::ResultSet& results)
+{
+    XmlPacketWriter writer(fieldsFromColumns(results.columns()));
+    const size_t count = size_t(results.columnCount());
+    Row row(count);
+    while (results.next()) {
+        for (size_t i = 0; i < count; ++i)
+            row[i] = results.value(int(i));
+        writer.addRow(row);
+    }
+    return writer.finish();
 }
 
 Table readResultSet(fb::ResultSet& results)

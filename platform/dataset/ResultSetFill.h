@@ -15,6 +15,10 @@ QList<Field> fieldsFromColumns(const std::vector<fb::Column>& columns);
 // Fetches every remaining row of the result set.
 Table readResultSet(fb::ResultSet& results);
 
+// Fetches every remaining row of the result set straight into an XML data packet, the same
+// packet writeXmlPacket makes of readResultSet's table, holding one row at a time.
+QString readResultSetAsXmlPacket(fb::ResultSet& results);
+
 // Replaces the data set's fields and rows with the result set's; fb::Error propagates and then
 // leaves the data set as it was.
 void fillFromResultSet(fb::ResultSet& results, DataSet& set);

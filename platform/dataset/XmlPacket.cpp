@@ -1,5 +1,6 @@
 #include "platform/dataset/XmlPacket.h"
 
+#include "platform/base/LocalDateTimes.h"
 #include "platform/dataset/ValueText.h"
 #include "platform/dataset/XmlScanner.h"
 
@@ -280,7 +281,7 @@ std::optional<QByteArray> parseBase64(QByteArrayView s)
 }
 
 // Numbers, dates, times and booleans from their ASCII text.
-std::optional<FieldValue> parseScalar(QStringView s, const Field& field)
+std::optional<FieldValue> parseScalar(QStringView s, const Field& field, LocalDateTimes& dateTimes)
 {
     switch (field.type) {
     case FieldType::Integer:
@@ -310,7 +311,7 @@ std::optional<FieldValue> parseScalar(QStringView s, const Field& field)
         const QTime t = parseTime(s.mid(9));
         if (!d.isValid() || !t.isValid())
             return std::nullopt;
-        return FieldValue(QDateTime(d, t));
+        return FieldValue(dateTimes.make(d, t));
     }
     case FieldType::Boolean:
         if (s.compare(u"TRUE", Qt::CaseInsensitive) == 0)
@@ -328,7 +329,8 @@ std::optional<FieldValue> parseScalar(QStringView s, const Field& field)
 
 // A value from its text in the packet (UTF-8, references resolved) into `into`; false when the
 // text is no value of the field. Scalars are widened into `wide`, reused from value to value.
-bool parseValue(QByteArrayView text, const Field& field, std::u16string& wide, FieldValue& into)
+bool parseValue(QByteArrayView text, const Field& field, std::u16string& wide, LocalDateTimes& dateTimes,
+                FieldValue& into)
 {
     switch (field.type) {
     case FieldType::String: into = textOf(text); return true;
@@ -353,7 +355,7 @@ bool parseValue(QByteArrayView text, const Field& field, std::u16string& wide, F
             return false;  // no scalar has a character beyond ASCII
         wide[size_t(i)] = char16_t(b);
     }
-    std::optional<FieldValue> v = parseScalar(QStringView(wide.data(), text.size()), field);
+    std::optional<FieldValue> v = parseScalar(QStringView(wide.data(), text.size()), field, dateTimes);
     if (!v)
         return false;
     into = std::move(*v);
@@ -568,7 +570,7 @@ private:
         // A character takes at least one byte: only a long text needs counting.
         if (text.size() > m_limits.maxValueLength && utf16Length(text) > m_limits.maxValueLength)
             return fail(QStringLiteral("the value of %1 is too long").arg(QString::fromUtf8(a.name)));
-        if (!parseValue(text, field, m_wide, into))
+        if (!parseValue(text, field, m_wide, m_dateTimes, into))
             return fail(QStringLiteral("'%1' is not a value of field %2 (%3)")
                             .arg(clipped(textOf(text)), field.name, packetTypeOf(field).fieldType));
         return true;
@@ -578,6 +580,7 @@ private:
     const PacketLimits& m_limits;
     Table m_table;
     QList<QByteArray> m_attrNames;  // UTF-8, in field order
+    LocalDateTimes m_dateTimes;
     QHash<QString, int> m_byAttr;
     QSet<QString> m_byFolded;
     std::vector<XmlScanner::Attribute> m_attributes;
@@ -597,49 +600,62 @@ std::optional<Table> readPacket(QByteArrayView utf8, XmlScanner::DeclaredEncodin
 
 } // namespace
 
-QString writeXmlPacket(const QList<Field>& fields, const std::vector<Row>& rows)
+XmlPacketWriter::XmlPacketWriter(const QList<Field>& fields, size_t expectedRows)
+    : m_fields(fields), m_names(attributeNames(fields))
 {
-    const QStringList names = attributeNames(fields);
-    QString out;
-    out.reserve(qsizetype(256 + fields.size() * 80 + rows.size() * (16 + size_t(fields.size()) * 14)));
-    out.append(u"<?xml version=\"1.0\" standalone=\"yes\"?><DATAPACKET Version=\"2.0\"><METADATA><FIELDS>");
+    m_out.reserve(qsizetype(256 + fields.size() * 80 + expectedRows * (16 + size_t(fields.size()) * 14)));
+    m_out.append(u"<?xml version=\"1.0\" standalone=\"yes\"?><DATAPACKET Version=\"2.0\"><METADATA><FIELDS>");
     for (qsizetype i = 0; i < fields.size(); ++i) {
         const Field& f = fields[i];
         const PacketType type = packetTypeOf(f);
-        out.append(u"<FIELD");
-        appendAttribute(out, u"attrname", names[i]);
-        if (names[i] != f.name)
-            appendAttribute(out, u"fieldname", f.name);
-        appendAttribute(out, u"fieldtype", type.fieldType);
+        m_out.append(u"<FIELD");
+        appendAttribute(m_out, u"attrname", m_names[i]);
+        if (m_names[i] != f.name)
+            appendAttribute(m_out, u"fieldname", f.name);
+        appendAttribute(m_out, u"fieldtype", type.fieldType);
         if (f.type == FieldType::String || f.type == FieldType::Fixed)
-            appendAttribute(out, u"WIDTH", QString::number(f.size));
+            appendAttribute(m_out, u"WIDTH", QString::number(f.size));
         if (f.type == FieldType::Fixed)
-            appendAttribute(out, u"DECIMALS", QString::number(f.decimals));
+            appendAttribute(m_out, u"DECIMALS", QString::number(f.decimals));
         if (!type.subType.isEmpty())
-            appendAttribute(out, u"SUBTYPE", type.subType);
+            appendAttribute(m_out, u"SUBTYPE", type.subType);
         if (f.required)
-            appendAttribute(out, u"required", u"true");
+            appendAttribute(m_out, u"required", u"true");
         if (f.readOnly)
-            appendAttribute(out, u"readonly", u"true");
-        out.append(u"/>");
+            appendAttribute(m_out, u"readonly", u"true");
+        m_out.append(u"/>");
     }
-    out.append(u"</FIELDS><PARAMS/></METADATA><ROWDATA>");
-    for (const Row& row : rows) {
-        out.append(u"<ROW");
-        for (qsizetype i = 0; i < fields.size() && i < qsizetype(row.size()); ++i) {
-            const FieldValue& v = row[size_t(i)];
-            if (isNull(v))
-                continue;
-            out.append(u' ');
-            out.append(names[i]);
-            out.append(u"=\"");
-            appendValue(out, v, fields[i]);
-            out.append(u'"');
-        }
-        out.append(u"/>");
+    m_out.append(u"</FIELDS><PARAMS/></METADATA><ROWDATA>");
+}
+
+void XmlPacketWriter::addRow(const Row& row)
+{
+    m_out.append(u"<ROW");
+    for (qsizetype i = 0; i < m_fields.size() && i < qsizetype(row.size()); ++i) {
+        const FieldValue& v = row[size_t(i)];
+        if (isNull(v))
+            continue;
+        m_out.append(u' ');
+        m_out.append(m_names[i]);
+        m_out.append(u"=\"");
+        appendValue(m_out, v, m_fields[i]);
+        m_out.append(u'"');
     }
-    out.append(u"</ROWDATA></DATAPACKET>");
-    return out;
+    m_out.append(u"/>");
+}
+
+QString XmlPacketWriter::finish()
+{
+    m_out.append(u"</ROWDATA></DATAPACKET>");
+    return std::move(m_out);
+}
+
+QString writeXmlPacket(const QList<Field>& fields, const std::vector<Row>& rows)
+{
+    XmlPacketWriter writer(fields, rows.size());
+    for (const Row& row : rows)
+        writer.addRow(row);
+    return writer.finish();
 }
 
 std::optional<Table> readXmlPacket(const QString& xml, QString* error, const PacketLimits& limits)

@@ -9,9 +9,25 @@
 
 #include <QByteArrayView>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 namespace ds {
+
+// Writes a packet row by row, so that its writer need not hold every row at once.
+class XmlPacketWriter {
+public:
+    // `expectedRows` sizes the text beforehand; 0 when unknown.
+    explicit XmlPacketWriter(const QList<Field>& fields, size_t expectedRows = 0);
+    void addRow(const Row& row);
+    // The packet; the writer is empty afterwards.
+    QString finish();
+
+private:
+    QList<Field> m_fields;
+    QStringList m_names;  // attribute names, in field order
+    QString m_out;
+};
 
 // All rows in storage order, whatever the data set's filter and index.
 QString writeXmlPacket(const QList<Field>& fields, const std::vector<Row>& rows);

@@ -80,8 +80,11 @@ Error errorFromStatus(const Firebird::IStatus* status, const QString& context)
     const int sqlCode = int(isc_sqlcode(vector));
     const intptr_t gdsCode = vector[0] == isc_arg_gds ? vector[1] : 0;
     text += "\nSQLCODE: " + std::to_string(sqlCode) + ", GDS code: " + std::to_string(gdsCode);
-    if (!context.isEmpty())
-        text += "\n" + context.toStdString();
+    if (!context.isEmpty()) {
+        // Two appends: g++ 12 at -O3 warns falsely (-Wrestrict) about "\n" + std::string&&.
+        text += '\n';
+        text += context.toStdString();
+    }
     return Error(text, sqlCode, gdsCode);
 }
 

@@ -105,7 +105,8 @@ ResultSet::ResultSet(ResultSet&& other) noexcept
       m_columns(std::move(other.m_columns)),
       m_slots(std::move(other.m_slots)),
       m_buffer(std::move(other.m_buffer)),
-      m_onRow(std::exchange(other.m_onRow, false))
+      m_onRow(std::exchange(other.m_onRow, false)),
+      m_dateTimes(std::move(other.m_dateTimes))
 {
 }
 
@@ -123,6 +124,7 @@ ResultSet& ResultSet::operator=(ResultSet&& other) noexcept
         m_slots = std::move(other.m_slots);
         m_buffer = std::move(other.m_buffer);
         m_onRow = std::exchange(other.m_onRow, false);
+        m_dateTimes = std::move(other.m_dateTimes);
     }
     return *this;
 }
@@ -206,7 +208,7 @@ FieldValue ResultSet::value(int column) const
         return decodeTime(get<ISC_TIME>(data));
     case SqlType::Timestamp: {
         const auto ts = get<ISC_TIMESTAMP>(data);
-        return QDateTime(decodeDate(ts.timestamp_date), decodeTime(ts.timestamp_time));
+        return m_dateTimes.make(decodeDate(ts.timestamp_date), decodeTime(ts.timestamp_time));
     }
     case SqlType::Text:
         if (c.valueType == ValueType::Binary)

@@ -4,6 +4,7 @@
 // A Statement must not outlive its Transaction, and a ResultSet must not outlive its Statement.
 
 #include "platform/base/FieldValue.h"
+#include "platform/base/LocalDateTimes.h"
 
 #include <QByteArray>
 #include <QString>
@@ -100,6 +101,7 @@ private:
     std::vector<Slot> m_slots;
     std::vector<unsigned char> m_buffer;
     bool m_onRow = false;
+    mutable LocalDateTimes m_dateTimes;  // the TIMESTAMP values made so far
 };
 
 class Statement {

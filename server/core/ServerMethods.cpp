@@ -71,8 +71,10 @@ ds::Table selectTable(fb::Transaction& tr, const QString& sql)
 
 QString selectXmlPacket(fb::Transaction& tr, const QString& sql)
 {
-    const ds::Table table = selectTable(tr, sql);
-    return ds::writeXmlPacket(table.fields, table.rows);
+    // Row by row into the packet: a large answer is never held twice, as rows and as text.
+    fb::Statement st = tr.prepare(sql);
+    fb::ResultSet rs = st.openCursor();
+    return ds::readResultSetAsXmlPacket(rs);
 }
 
 QByteArray selectCborPacket(fb::Transaction& tr, const QString& sql)

@@ -139,4 +139,20 @@ TEST_F(ResultSetFill, DatabaseRowsSurviveBothPacketForms)
     EXPECT_EQ(viaXml.fieldByName(QStringLiteral("DJ")).asCurrency(), Currency::fromRaw(std::numeric_limits<int64_t>::max()));
 }
 
+// The server writes its answers row by row; the packet is the one made of the whole table, for
+// every column type, NULLs and empty values, and for a select without rows.
+TEST_F(ResultSetFill, PacketWrittenRowByRowIsThePacketOfTheTable)
+{
+    for (const QString& sql : {QStringLiteral("select * from spzl order by id"), QStringLiteral("select * from spzl where id < 0"),
+                              QStringLiteral("select s.id, l.id, s.spmc as mc, l.mc from spzl s left join lb l on l.id = s.id order by 1")}) {
+        SCOPED_TRACE(sql.toStdString());
+        fb::Transaction tr = db.startTransaction({fb::Isolation::ReadCommitted, true});
+        fb::Statement st = tr.prepare(sql);
+        fb::ResultSet rs = st.openCursor();
+        const QString streamed = readResultSetAsXmlPacket(rs);
+        const Table table = select(sql);
+        EXPECT_EQ(streamed, writeXmlPacket(table.fields, table.rows));
+    }
+}
+
 } // namespace
