@@ -13,6 +13,7 @@
 #include "platform/rpc/Error.h"
 
 #include <exception>
+#include <memory>
 
 TDm1* Dm1 = nullptr;
 
@@ -86,6 +87,9 @@ bool TDm1::dmConToServer()
 
 bool TDm1::ConnectWithSettings(const TLianJieInfo& LjInfo)
 {
+    std::unique_ptr<TBusyScope> busy;
+    if (IBusyPanel* panel = m_windows.ConnectingPanel())
+        busy = std::make_unique<TBusyScope>(*panel, QStringLiteral("正在连接到服务器。。。"));
     QString host;
     switch (LjInfo.LianJieLeiXin) {
     case ConIp:
@@ -104,6 +108,7 @@ bool TDm1::ConnectWithSettings(const TLianJieInfo& LjInfo)
         SqlConHread = address;
         return true;
     } catch (const std::exception& e) {
+        busy.reset();
         ShowInfoBox(QStringLiteral("连接到服务器失败！请确认服务器是否开启及客户端配置是否正确！") + textOf(e));
         return false;
     }
