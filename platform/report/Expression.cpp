@@ -601,7 +601,7 @@ private:
     {
         const FieldValue p = eval(node);
         if (!std::holds_alternative<QString>(p))
-            throw EvaluationFailure({QStringLiteral("图片应为文字"), node.position});
+            throw EvaluationFailure({QStringLiteral("格式串应为文字"), node.position});
         return std::get<QString>(p);
     }
 
