@@ -5,6 +5,7 @@
 #include "common/MyStringGrid2.h"
 #include "platform/dataset/DataSet.h"
 #include "platform/grid/DataGrid.h"
+#include "platform/grid/GridView.h"
 
 #include <QFileInfo>
 #include <QTableWidget>
@@ -265,6 +266,7 @@ void TCols_qv::FillStrGrdCol(TMyStringGrid2* StrGrd1)
 void TCols_qv::FillStrGrdCol(QTableWidget* StrGrd1)
 {
     const UpdatesSuspended suspended(StrGrd1);
+    grid::AllowNarrowSections(StrGrd1->horizontalHeader());
     StrGrd1->setColumnCount(2);
     StrGrd1->setHorizontalHeaderItem(0, new QTableWidgetItem(QStringLiteral("序号")));
     StrGrd1->setColumnWidth(0, 30);
@@ -284,6 +286,7 @@ void TCols_qv::FillStrGrdCol(QTableWidget* StrGrd1)
 
 void TCols_qv::FillDbGrdCol(QTreeWidget* Lv)
 {
+    grid::AllowNarrowSections(Lv->header());
     Lv->setColumnCount(0);
     Lv->setColumnCount(ColCount());
     QTreeWidgetItem* header = Lv->headerItem();

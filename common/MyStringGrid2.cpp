@@ -1,5 +1,7 @@
 #include "common/MyStringGrid2.h"
 
+#include "platform/grid/GridView.h"
+
 #include <QAbstractButton>
 #include <QAbstractTableModel>
 #include <QComboBox>
@@ -255,6 +257,7 @@ TMyStringGrid2::TMyStringGrid2(QWidget* parent) : QTableView(parent), m_model(ne
                     | QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
 
     QHeaderView* captions = horizontalHeader();
+    grid::AllowNarrowSections(captions);
     captions->setDefaultSectionSize(DefaultColWidth);
     captions->setFixedHeight(DefaultRowHeight);
     captions->setHighlightSections(false);

@@ -66,7 +66,7 @@ void TFrmBase::FormShow()
         // The child fills the workspace, as a maximised window would.
         TabSheetName = QStringLiteral("_") + sName + QString::number(m_handle);
         if (FrmZuCuangKou) {
-            FrmZuCuangKou->tsAdd(TabSheetName, windowTitle());
+            FrmZuCuangKou->tsAdd(TabSheetName, windowTitle(), !StaysOpen());
             if (FrmZuCuangKou->ActiveMdiChild() == this)
                 FormActivate();
         }
@@ -81,6 +81,10 @@ void TFrmBase::FormShow()
 
 void TFrmBase::FormClose(TCloseAction& Action)
 {
+    if (StaysOpen()) {
+        Action = caNone;
+        return;
+    }
     if (IsMdiChild()) {
         if (FrmZuCuangKou)
             FrmZuCuangKou->TsFree(TabSheetName);

@@ -36,6 +36,9 @@ public:
     uint32_t Handle() const { return m_handle; }
 
     virtual void FormActivate();
+    // True for a form that refuses every close (the launcher): its tab offers no close box and
+    // its close does nothing.
+    virtual bool StaysOpen() const { return false; }
     // Per-class set-up, called by the creator after it has set the public fields.
     virtual void ChuShiZhi();
     // One change notice; the form works on its own copy.

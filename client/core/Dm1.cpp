@@ -14,6 +14,7 @@
 #include "platform/rpc/Error.h"
 
 #include <exception>
+#include <memory>
 
 TDm1* Dm1 = nullptr;
 
@@ -87,9 +88,13 @@ bool TDm1::dmConToServer()
 
 bool TDm1::ConnectWithSettings(const TLianJieInfo& LjInfo)
 {
+    // The name service tells its own failures; the band shows only while the connect runs.
     const std::optional<QString> host = HostForConnection(LjInfo, m_settings, m_session.AppInfo.LogFile);
     if (!host)
         return false;  // the name service gave no server; the user has been told why
+    std::unique_ptr<TBusyScope> busy;
+    if (IBusyPanel* panel = m_windows.ConnectingPanel())
+        busy = std::make_unique<TBusyScope>(*panel, QStringLiteral("正在连接到服务器。。。"));
     const TServerAddress address{*host, quint16(LjInfo.SuJuFuWuDuanKou), m_settings.ConnectionPassword};
     try {
         SqlCon1 = m_connector.Connect(address);
@@ -97,6 +102,7 @@ bool TDm1::ConnectWithSettings(const TLianJieInfo& LjInfo)
         SqlConHread = address;
         return true;
     } catch (const std::exception& e) {
+        busy.reset();
         ShowInfoBox(QStringLiteral("连接到服务器失败！请确认服务器是否开启及客户端配置是否正确！") + textOf(e));
         return false;
     }

@@ -3,6 +3,7 @@
 // dialog and the main window's close. The main window provides the real dialogs; tests script
 // them.
 
+#include "client/core/BusyPanel.h"
 #include "client/core/LianJieInfo.h"
 
 class IDm1Windows {
@@ -19,4 +20,8 @@ public:
     // Posts a close request to the main window; the data module has cleared NeedCloseConfirm
     // first, so the window closes without asking.
     virtual void CloseMainWindow() = 0;
+
+    // The panel that tells the user a connect is running, shown only while it runs; none
+    // unless the windows have one.
+    virtual IBusyPanel* ConnectingPanel() { return nullptr; }
 };

@@ -498,8 +498,3 @@ void TFrmTuXinCanDan::FormShow()
     lbl5->setText(QStringLiteral("V") + AppInfo.Version);
     PlaceVersionLabel();
 }
-
-void TFrmTuXinCanDan::FormClose(TCloseAction& Action)
-{
-    Action = caNone;  // the start page stays for the whole run
-}

@@ -54,9 +54,11 @@ public:
     // else as a tabbed window of the workspace.
     void CreateDanJuXinXi(uint8_t Perm, const QString& SettingsKey, bool ForceModal, const QString& FormClass);
 
+    // The start page stays for the whole run.
+    bool StaysOpen() const override { return true; }
+
 protected:
     void FormShow() override;
-    void FormClose(TCloseAction& Action) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

@@ -165,10 +165,19 @@ int TFrmZuCuangKou::tabIndexOf(const QString& name) const
     return -1;
 }
 
-void TFrmZuCuangKou::tsAdd(const QString& vName, const QString& tsCaption)
+void TFrmZuCuangKou::tsAdd(const QString& vName, const QString& tsCaption, bool closable)
 {
     const int index = RPgc1->addTab(tsCaption);
     RPgc1->setTabData(index, vName);
+    if (!closable) {
+        // A close box that does nothing is not offered.
+        for (auto side : {QTabBar::LeftSide, QTabBar::RightSide}) {
+            if (QWidget* button = RPgc1->tabButton(index, side)) {
+                RPgc1->setTabButton(index, side, nullptr);
+                button->deleteLater();
+            }
+        }
+    }
     showCloseButtonOnCurrentTabOnly();
 }
 
@@ -371,7 +380,7 @@ bool TFrmZuCuangKou::ConToServer()
     TDm1& dm = dataModule();
     if (!dm.IsWangLuo)
         return true;
-    const TBusyScope busy(*this, QStringLiteral("正在连接到服务器。。。"));
+    // The busy line shows while each connect runs (ConnectingPanel), not behind the dialog.
     return dm.dmConToServer();
 }
 

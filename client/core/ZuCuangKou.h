@@ -35,7 +35,8 @@ public:
     ~TFrmZuCuangKou() override;
 
     // --- tabs ---
-    void tsAdd(const QString& vName, const QString& tsCaption);
+    // A tab that is not closable (its window refuses every close) has no close box.
+    void tsAdd(const QString& vName, const QString& tsCaption, bool closable = true);
     void TsActive(const QString& Name);
     void TsFree(const QString& TsName);
     int TabCount() const;
@@ -75,6 +76,7 @@ public:
 
     // --- IDm1Windows ---
     bool ShowConnectionDialog(TLianJieInfo& LjInfo) override;
+    IBusyPanel* ConnectingPanel() override { return this; }
     // The login dialog after a lost connection; a good login shows the new operator.
     bool ShowLoginDialog() override;
     void CloseMainWindow() override;

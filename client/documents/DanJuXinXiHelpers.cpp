@@ -47,6 +47,14 @@ QLineEdit* NewDanJuEdit(const char* name, QWidget* parent, int maxLength)
     return edit;
 }
 
+QLineEdit* NewAmountEdit(const char* name, QWidget* parent)
+{
+    QLineEdit* edit = NewDanJuEdit(name, parent);
+    edit->setText(FormatDecimals(XtszInfo.JinEXiaoSu, QString(), Currency()));
+    edit->setAlignment(Qt::AlignRight);
+    return edit;
+}
+
 QToolButton* NewPickerButton(const char* name, QWidget* parent)
 {
     auto* button = new QToolButton(parent);

@@ -33,6 +33,9 @@ Currency AmountOf(const QString& text);
 TWldwInfo WldwFromRow(ds::DataSet& row);
 
 QLineEdit* NewDanJuEdit(const char* name, QWidget* parent, int maxLength = 0);
+// An amount edit, right-aligned, starting at zero written with the amount decimals of the
+// settings ("0.00"), as the amounts computed into it later are.
+QLineEdit* NewAmountEdit(const char* name, QWidget* parent);
 // A ">>" button that never takes the focus from the edit it serves.
 QToolButton* NewPickerButton(const char* name, QWidget* parent);
 

@@ -223,10 +223,8 @@ TFrmGouXiaoDanJuXinXiBase::TFrmGouXiaoDanJuXinXiBase(QWidget* owner) : TFrmDanJu
     grp4->setObjectName(QStringLiteral("grp4"));
     auto* total = new QHBoxLayout(grp4);
     total->setContentsMargins(6, 3, 6, 3);
-    EdtDanJuJinE = NewDanJuEdit("EdtDanJuJinE", grp4);
+    EdtDanJuJinE = NewAmountEdit("EdtDanJuJinE", grp4);
     EdtDanJuJinE->setReadOnly(true);
-    EdtDanJuJinE->setText(QStringLiteral("0"));
-    EdtDanJuJinE->setAlignment(Qt::AlignRight);
     EdtDanJuJinE->setFixedWidth(140);
     EdtBeiZu = NewDanJuEdit("EdtBeiZu", grp4);
     total->addWidget(caption(QStringLiteral("单据金额"), grp4));

@@ -46,14 +46,6 @@ Currency fieldAmount(ds::DataSet& rows, const QString& field)
     return rows.fieldIndex(field) >= 0 ? rows.fieldByName(field).asCurrency() : Currency();
 }
 
-QLineEdit* amountEdit(const char* name, QWidget* parent)
-{
-    QLineEdit* edit = NewDanJuEdit(name, parent);
-    edit->setText(QStringLiteral("0"));
-    edit->setAlignment(Qt::AlignRight);
-    return edit;
-}
-
 QLabel* label(const QString& text, QWidget* parent)
 {
     auto* l = new QLabel(text, parent);
@@ -113,12 +105,12 @@ TFrmJieSuanDanXinXiBase::TFrmJieSuanDanXinXiBase(QWidget* owner) : TFrmDanJuXinX
     btn6->setText(QStringLiteral(">>"));
     EdtWangLaiDanWeiID = NewDanJuEdit("EdtWangLaiDanWeiID", header);
     EdtWangLaiDanWeiID->hide();
-    EdtShiJinE = amountEdit("EdtShiSouJinE", header);
-    EdtYouHuiJinE = amountEdit("EdtYouHuiJinE", header);
-    EdtDiZangJinE = amountEdit("EdtDiZangJinE", header);
+    EdtShiJinE = NewAmountEdit("EdtShiSouJinE", header);
+    EdtYouHuiJinE = NewAmountEdit("EdtYouHuiJinE", header);
+    EdtDiZangJinE = NewAmountEdit("EdtDiZangJinE", header);
     EdtDiZangJinE->setReadOnly(true);
     EdtDiZangJinE->setEnabled(false);
-    EdtKeXiaoYuE = amountEdit("EdtKeXiaoYuE", header);
+    EdtKeXiaoYuE = NewAmountEdit("EdtKeXiaoYuE", header);
     EdtKeXiaoYuE->setReadOnly(true);
     EdtBeiZu = NewDanJuEdit("EdtBeiZu", header, 200);
     lblShiJinE = label(QStringLiteral("实收金额"), header);

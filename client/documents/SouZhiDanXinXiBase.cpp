@@ -52,9 +52,7 @@ TFrmSouZhiDanXinXiBase::TFrmSouZhiDanXinXiBase(QWidget* owner) : TFrmDanJuXinXiB
     btn6 = NewPickerButton("btn6", partner);
     EdtWangLaiDanWeiID = NewDanJuEdit("EdtWangLaiDanWeiID", partner);
     EdtWangLaiDanWeiID->hide();
-    EdtDanJuJinE = NewDanJuEdit("EdtDanJuJinE", partner);
-    EdtDanJuJinE->setText(QStringLiteral("0"));
-    EdtDanJuJinE->setAlignment(Qt::AlignRight);
+    EdtDanJuJinE = NewAmountEdit("EdtDanJuJinE", partner);
     EdtBeiZu = NewDanJuEdit("EdtBeiZu", partner);
     lbl2 = caption("lbl2", QStringLiteral("往来单位"), partner);
     lbl13 = caption("lbl13", QStringLiteral("单据金额"), partner);

@@ -1,5 +1,7 @@
 #include "platform/grid/GridDelegate.h"
 
+#include "platform/grid/GridModel.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
@@ -34,6 +36,18 @@ QRect GridDelegate::checkRect(const QStyleOptionViewItem& option)
     o.features |= QStyleOptionViewItem::HasCheckIndicator;
     const QSize size = styleOf(o)->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &o, o.widget).size();
     return QStyle::alignedRect(o.direction, Qt::AlignCenter, size, o.rect);
+}
+
+void GridDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const
+{
+    QStyledItemDelegate::initStyleOption(option, index);
+    if (option->rect.width() <= 0 || !index.data(GridModel::IsDateTimeRole).toBool())
+        return;
+    // The room an item view leaves for a cell's text.
+    const int margin = styleOf(*option)->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, option->widget) + 1;
+    const int space = option->text.indexOf(u' ');
+    if (space > 0 && option->fontMetrics.horizontalAdvance(option->text) > option->rect.width() - 2 * margin)
+        option->text.truncate(space);
 }
 
 void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const

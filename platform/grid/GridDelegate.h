@@ -28,6 +28,9 @@ signals:
     void editButtonClicked(const QModelIndex& index);
 
 protected:
+    // A date with its time that is wider than its cell shows its date whole, without the time,
+    // rather than a date cut off by the ellipsis.
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
     bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
                      const QModelIndex& index) override;
 

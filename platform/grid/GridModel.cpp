@@ -194,6 +194,7 @@ QVariant GridModel::data(const QModelIndex& index, int role) const
         if (!c.checkBox)
             return {};
         return (value && checkKey(*value).value_or(false)) ? Qt::Checked : Qt::Unchecked;
+    case IsDateTimeRole: return value && std::holds_alternative<QDateTime>(*value);
     default: return {};
     }
 }

@@ -21,6 +21,9 @@ public:
     // Whether the cell of a row (0-based, visible order) and field is read-only.
     using CellReadOnly = std::function<bool(int row, const QString& field)>;
 
+    // True for a cell holding a date with its time.
+    static constexpr int IsDateTimeRole = Qt::UserRole + 1;
+
     explicit GridModel(QObject* parent = nullptr);
 
     void setDataSet(ds::DataSet* set);

@@ -35,10 +35,16 @@ private:
     GridView* m_main;
 };
 
+void AllowNarrowSections(QHeaderView* header)
+{
+    header->setMinimumSectionSize(8);
+}
+
 namespace {
 
 void configureHeader(QHeaderView* header)
 {
+    AllowNarrowSections(header);
     header->setSectionsClickable(true);
     header->setHighlightSections(false);
     header->setStretchLastSection(false);

@@ -7,9 +7,16 @@
 
 #include <QTableView>
 
+class QHeaderView;
+
 namespace grid {
 
 class FrozenColumnsView;
+
+// Lets the header's sections be as narrow as the column widths asked of it. Qt keeps every
+// section at least as wide as the widest glyph of the header's font, and the CJK interface font
+// holds a three-em dash, which would widen every column preset narrower than 40 pixels.
+void AllowNarrowSections(QHeaderView* header);
 
 class GridView : public QTableView {
     Q_OBJECT

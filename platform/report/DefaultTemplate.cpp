@@ -94,13 +94,19 @@ public:
             lines.columnHeader = columnHeaderBand();
             page.sections.append(lines);
             if (!m_spec.blankRowDataSet.isEmpty()) {
+                // The blank rows go on with the table: its titles head only the pages they
+                // continue onto.
                 DataSection blank;
                 blank.dataSet = m_spec.blankRowDataSet;
                 blank.data = rowBand(BlankRowsBand, true);
+                blank.columnHeader = columnHeaderBand();
+                blank.columnHeader->printAtStart = false;
                 page.sections.append(blank);
             }
         }
         page.reportSummary = summaryBand();
+        // The totals close the table: they take its last row along rather than stand alone.
+        page.reportSummary->keepWithData = hasTable();
         if (!m_spec.pageNumberText.isEmpty()) {
             Band footer;
             footer.kind = BandKind::PageFooter;

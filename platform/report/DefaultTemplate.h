@@ -2,8 +2,9 @@
 // Builds a clean, printable template from column descriptions, so that every template kind can
 // be seeded into a new account set: the company name with a line of its details, the title, the
 // header fields as "caption：value" under them (three a row, the last one taking the rest of its
-// row and wrapping), the line table with its column header (repeated on every page) and a total
-// row, the amount in capitals, a signature line and page numbers.
+// row and wrapping), the line table with its column header (repeated on every page that holds
+// lines, blank rows or the totals) and a total row, the amount in capitals, a signature line and
+// page numbers. The totals never stand on a page without a row of the table above them.
 //
 // The caller fills the column descriptions from its own column sets; this layer knows nothing
 // of them. Header and title repeat on every page, the totals, the amount in capitals and the

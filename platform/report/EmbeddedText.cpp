@@ -47,7 +47,7 @@ EmbeddedText EmbeddedText::parse(const QString& text)
         }
         const int close = closingBracket(text, i);
         if (close < 0) {
-            result.m_error = ExpressionError{QStringLiteral("'[' without ']'"), i};
+            result.m_error = ExpressionError{QStringLiteral("“[”缺少对应的“]”"), i};
             result.m_parts.clear();
             return result;
         }

@@ -17,16 +17,16 @@ void saveText(const QString& path, const QByteArray& content)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit())
-        throw ExportFailure{QStringLiteral("Cannot write %1: %2").arg(path, file.errorString())};
+        throw ExportFailure{QStringLiteral("无法写入%1：%2").arg(path, file.errorString())};
 }
 
 void writePdf(const PreparedReport& report, const QString& path)
 {
     if (report.pageCount() == 0)
-        throw ExportFailure{QStringLiteral("The report has no page")};
+        throw ExportFailure{QStringLiteral("报表中没有页面")};
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        throw ExportFailure{QStringLiteral("Cannot write %1: %2").arg(path, file.errorString())};
+        throw ExportFailure{QStringLiteral("无法写入%1：%2").arg(path, file.errorString())};
     {
         QPdfWriter writer(&file);
         writer.setResolution(600);
@@ -34,7 +34,7 @@ void writePdf(const PreparedReport& report, const QString& path)
         writer.setPageLayout(pageLayoutFor(report.pages.front()));
         QPainter painter;
         if (!painter.begin(&writer))
-            throw ExportFailure{QStringLiteral("Cannot start the PDF %1").arg(path)};
+            throw ExportFailure{QStringLiteral("无法开始写PDF文件%1").arg(path)};
         for (size_t i = 0; i < report.pages.size(); ++i) {
             if (i > 0) {
                 writer.setPageLayout(pageLayoutFor(report.pages[i]));
@@ -46,13 +46,13 @@ void writePdf(const PreparedReport& report, const QString& path)
         painter.end();
     }
     if (!file.commit())
-        throw ExportFailure{QStringLiteral("Cannot write %1: %2").arg(path, file.errorString())};
+        throw ExportFailure{QStringLiteral("无法写入%1：%2").arg(path, file.errorString())};
 }
 
 QStringList writeJpegs(const PreparedReport& report, const QString& path)
 {
     if (report.pageCount() == 0)
-        throw ExportFailure{QStringLiteral("The report has no page")};
+        throw ExportFailure{QStringLiteral("报表中没有页面")};
     const QFileInfo info(path);
     QStringList files;
     for (int i = 0; i < report.pageCount(); ++i) {
@@ -62,7 +62,7 @@ QStringList writeJpegs(const PreparedReport& report, const QString& path)
         const QImage image = renderPageImage(report.pages[size_t(i)], JpegDotsPerInch);
         QSaveFile out(file);
         if (!out.open(QIODevice::WriteOnly) || !image.save(&out, "JPG", 90) || !out.commit())
-            throw ExportFailure{QStringLiteral("Cannot write %1: %2").arg(file, out.errorString())};
+            throw ExportFailure{QStringLiteral("无法写入%1：%2").arg(file, out.errorString())};
         files << file;
     }
     return files;

@@ -94,12 +94,12 @@ std::vector<Token> tokenize(QStringView s, int offset)
             if (decimal) {
                 const auto v = ds::parseStrictDecimal(digits);
                 if (!v)
-                    throw Failure{QStringLiteral("Number out of range"), offset + i};
+                    throw Failure{QStringLiteral("数字超出范围"), offset + i};
                 t.number = *v;
             } else {
                 const auto v = ds::parseStrictInteger(digits);
                 if (!v)
-                    throw Failure{QStringLiteral("Number out of range"), offset + i};
+                    throw Failure{QStringLiteral("数字超出范围"), offset + i};
                 t.number = *v;
             }
             i = j;
@@ -109,7 +109,7 @@ std::vector<Token> tokenize(QStringView s, int offset)
             QString text;
             for (;;) {
                 if (j >= n)
-                    throw Failure{QStringLiteral("Unterminated text"), offset + i};
+                    throw Failure{QStringLiteral("文字缺少结束的引号"), offset + i};
                 if (s[j] == c) {
                     if (j + 1 < n && s[j + 1] == c) {
                         text += c;
@@ -146,7 +146,7 @@ std::vector<Token> tokenize(QStringView s, int offset)
             case '=': t.type = Tok::Eq; len = next == u'=' ? 2 : 1; break;
             case '!':
                 if (next != u'=')
-                    throw Failure{QStringLiteral("Unexpected character '!'"), offset + i};
+                    throw Failure{QStringLiteral("此处不应有字符“!”"), offset + i};
                 t.type = Tok::Ne;
                 len = 2;
                 break;
@@ -160,7 +160,7 @@ std::vector<Token> tokenize(QStringView s, int offset)
                 else t.type = Tok::Gt;
                 break;
             default:
-                throw Failure{QStringLiteral("Unexpected character '%1'").arg(c), offset + i};
+                throw Failure{QStringLiteral("此处不应有字符“%1”").arg(c), offset + i};
             }
             i += len;
         }
@@ -184,10 +184,10 @@ public:
     std::unique_ptr<Node> parseAll()
     {
         if (peek().type == Tok::End)
-            throw Failure{QStringLiteral("Empty expression"), peek().position};
+            throw Failure{QStringLiteral("表达式为空"), peek().position};
         auto root = parseOr();
         if (peek().type != Tok::End)
-            throw Failure{QStringLiteral("Unexpected '%1'").arg(describe(peek())), peek().position};
+            throw Failure{QStringLiteral("此处不应有“%1”").arg(describe(peek())), peek().position};
         return root;
     }
 
@@ -198,18 +198,18 @@ private:
     static QString describe(const Token& t)
     {
         switch (t.type) {
-        case Tok::End: return QStringLiteral("end");
+        case Tok::End: return QStringLiteral("结尾");
         case Tok::Number: return valueText(t.number);
         case Tok::String: return QStringLiteral("'%1'").arg(t.text);
         case Tok::Name: return t.text;
-        default: return QStringLiteral("operator");
+        default: return QStringLiteral("运算符");
         }
     }
 
     std::unique_ptr<Node> make(NodeKind kind, int position)
     {
         if (++m_nodes > Expression::MaxNodes)
-            throw Failure{QStringLiteral("Expression too large"), position};
+            throw Failure{QStringLiteral("表达式过大"), position};
         auto node = std::make_unique<Node>();
         node->kind = kind;
         node->position = position;
@@ -221,7 +221,7 @@ private:
         DepthGuard(Parser& p, int position) : parser(p)
         {
             if (++parser.m_depth > Expression::MaxDepth)
-                throw Failure{QStringLiteral("Expression nested too deeply"), position};
+                throw Failure{QStringLiteral("表达式嵌套过深"), position};
         }
         ~DepthGuard() { --parser.m_depth; }
         Parser& parser;
@@ -344,7 +344,7 @@ private:
         }
         case Tok::Name: return parseName(t);
         default:
-            throw Failure{QStringLiteral("Unexpected '%1'").arg(describe(t)), t.position};
+            throw Failure{QStringLiteral("此处不应有“%1”").arg(describe(t)), t.position};
         }
     }
 
@@ -358,12 +358,12 @@ private:
         if (isKeyword(t, "null"))
             return make(NodeKind::Literal, t.position);
         if (isKeyword(t, "and") || isKeyword(t, "or") || isKeyword(t, "not"))
-            throw Failure{QStringLiteral("Unexpected '%1'").arg(t.text), t.position};
+            throw Failure{QStringLiteral("此处不应有“%1”").arg(t.text), t.position};
         if (peek().type == Tok::Dot) {
             take();
             const Token& member = take();
             if (member.type != Tok::Name && member.type != Tok::String)
-                throw Failure{QStringLiteral("Field name expected after '%1.'").arg(t.text), member.position};
+                throw Failure{QStringLiteral("“%1.”之后应为字段名").arg(t.text), member.position};
             auto node = make(NodeKind::Field, t.position);
             node->name = t.text;
             node->member = member.text;
@@ -393,7 +393,7 @@ private:
     void expect(Tok type, const char* what)
     {
         if (peek().type != type)
-            throw Failure{QStringLiteral("%1 expected").arg(QLatin1String(what)), peek().position};
+            throw Failure{QStringLiteral("此处应为%1").arg(QLatin1String(what)), peek().position};
         take();
     }
 
@@ -438,7 +438,7 @@ public:
         case NodeKind::Name: {
             const auto which = builtinNamed(node.name);
             if (!which)
-                fail(QStringLiteral("Unknown name '%1'").arg(node.name), node);
+                fail(QStringLiteral("未知的名称“%1”").arg(node.name), node);
             node.kind = NodeKind::Builtin;
             node.builtin = *which;
             return;
@@ -464,8 +464,8 @@ private:
     void requireArgs(const Node& node, size_t low, size_t high)
     {
         if (node.args.size() < low || node.args.size() > high)
-            fail(low == high ? QStringLiteral("%1 takes %2 arguments").arg(node.name).arg(low)
-                             : QStringLiteral("%1 takes %2 to %3 arguments").arg(node.name).arg(low).arg(high),
+            fail(low == high ? QStringLiteral("%1需要%2个参数").arg(node.name).arg(low)
+                             : QStringLiteral("%1需要%2到%3个参数").arg(node.name).arg(low).arg(high),
                  node);
     }
 
@@ -499,7 +499,7 @@ private:
     void bindAggregate(Node& node, AggregateKind aggregate)
     {
         if (m_inAggregate)
-            fail(QStringLiteral("%1 cannot stand inside another aggregate").arg(node.name), node);
+            fail(QStringLiteral("%1不能写在另一个汇总函数之内").arg(node.name), node);
         const bool isCount = aggregate == AggregateKind::Count;
         requireArgs(node, isCount ? 0 : 1, isCount ? 1 : 2);
         QString bandName;
@@ -507,14 +507,14 @@ private:
         if (node.args.size() > valueArgs) {
             const Node& last = *node.args.back();
             if (last.kind != NodeKind::Name)
-                fail(QStringLiteral("%1 expects a band name as its last argument").arg(node.name), last);
+                fail(QStringLiteral("%1的最后一个参数应为数据区名").arg(node.name), last);
             bandName = last.name;
             node.args.pop_back();
         }
         const auto band = m_resolver.resolveBand(bandName);
         if (!band)
-            fail(bandName.isEmpty() ? QStringLiteral("%1 needs a band name here").arg(node.name)
-                                    : QStringLiteral("Unknown data band '%1'").arg(bandName),
+            fail(bandName.isEmpty() ? QStringLiteral("%1在此处需要数据区名").arg(node.name)
+                                    : QStringLiteral("未知的数据区“%1”").arg(bandName),
                  node);
         node.kind = NodeKind::Aggregate;
         node.aggregate = aggregate;
@@ -565,7 +565,7 @@ private:
             if (isNull(v))
                 return QString();
             if (!isNumber(v))
-                throw ValueError(QStringLiteral("FORMATNUMBER needs a number"));
+                throw ValueError(QStringLiteral("FORMATNUMBER需要数字"));
             return formattedText(v, picture);
         }
         case NodeKind::FormatDate: {
@@ -574,7 +574,7 @@ private:
             if (isNull(v))
                 return QString();
             if (!std::holds_alternative<QDate>(v) && !std::holds_alternative<QDateTime>(v) && !std::holds_alternative<QTime>(v))
-                throw ValueError(QStringLiteral("FORMATDATE needs a date"));
+                throw ValueError(QStringLiteral("FORMATDATE需要日期"));
             return formattedText(v, picture);
         }
         case NodeKind::Aggregate: return aggregate(node);
@@ -583,7 +583,7 @@ private:
         case NodeKind::Name:
         case NodeKind::Call: break;  // resolved by bind
         }
-        throw ValueError(QStringLiteral("Expression is not bound"));
+        throw ValueError(QStringLiteral("表达式尚未关联数据"));
     }
 
     // A condition's fault is reported where the condition stands.
@@ -601,7 +601,7 @@ private:
     {
         const FieldValue p = eval(node);
         if (!std::holds_alternative<QString>(p))
-            throw EvaluationFailure({QStringLiteral("A picture must be a text"), node.position});
+            throw EvaluationFailure({QStringLiteral("格式串应为文字"), node.position});
         return std::get<QString>(p);
     }
 
@@ -619,7 +619,7 @@ private:
             switch (node.aggregate) {
             case AggregateKind::Sum:
                 if (!isNumber(v))
-                    throw EvaluationFailure({QStringLiteral("SUM needs numbers"), node.args[0]->position});
+                    throw EvaluationFailure({QStringLiteral("SUM需要数字"), node.args[0]->position});
                 result = applyOperator(BinaryOperator::Add, result, v);
                 break;
             case AggregateKind::Min:
@@ -648,9 +648,9 @@ private:
         } catch (const EvaluationFailure&) {
             throw;
         } catch (const std::exception& e) {
-            throw EvaluationFailure({QStringLiteral("%1 failed: %2").arg(node.name, QString::fromUtf8(e.what())), node.position});
+            throw EvaluationFailure({QStringLiteral("%1出错：%2").arg(node.name, QString::fromUtf8(e.what())), node.position});
         } catch (...) {
-            throw EvaluationFailure({QStringLiteral("%1 failed").arg(node.name), node.position});
+            throw EvaluationFailure({QStringLiteral("%1出错").arg(node.name), node.position});
         }
     }
 
@@ -680,7 +680,7 @@ Expression Expression::parse(QStringView text, int offset)
 {
     Expression e;
     if (text.size() > MaxLength) {
-        e.m_error = ExpressionError{QStringLiteral("Expression longer than %1 characters").arg(MaxLength), offset};
+        e.m_error = ExpressionError{QStringLiteral("表达式超过%1个字符").arg(MaxLength), offset};
         return e;
     }
     try {
@@ -709,7 +709,7 @@ bool Expression::bind(const NameResolver& resolver)
 FieldValue Expression::evaluate(EvaluationContext& context) const
 {
     if (!m_root)
-        throw EvaluationFailure(m_error.value_or(ExpressionError{QStringLiteral("Invalid expression"), 0}));
+        throw EvaluationFailure(m_error.value_or(ExpressionError{QStringLiteral("无效的表达式"), 0}));
     return Evaluator(context).eval(*m_root);
 }
 

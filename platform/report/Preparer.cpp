@@ -126,7 +126,7 @@ public:
     std::shared_ptr<PreparedReport> run(const Template& tmpl)
     {
         if (tmpl.pages.isEmpty())
-            throw PrepareFailure{QStringLiteral("The template has no page")};
+            throw PrepareFailure{QStringLiteral("模板中没有页面")};
         for (const PageTemplate& p : tmpl.pages)
             m_pages.push_back(compilePage(p));
         layOutAll();
@@ -173,7 +173,7 @@ public:
         const std::vector<int> rows = scopeRows(s);
         m_aggregateRows += qint64(rows.size());
         if (m_aggregateRows > MaxAggregateRows)
-            throw PrepareFailure{QStringLiteral("The report's sums and counts would read more than %1 rows").arg(MaxAggregateRows)};
+            throw PrepareFailure{QStringLiteral("报表的合计与计数将读取超过%1行，已停止").arg(MaxAggregateRows)};
         int& current = m_currentRow[size_t(s.dataSet)];
         const int saved = current;
         struct Restore {
@@ -203,12 +203,12 @@ private:
         {
             const int set = m_p.m_dataSetByName.value(dataSet.toCaseFolded(), -1);
             if (set < 0) {
-                error = QStringLiteral("Unknown data set '%1'").arg(dataSet);
+                error = QStringLiteral("未知的数据集“%1”").arg(dataSet);
                 return std::nullopt;
             }
             const int f = m_p.fieldIndex(set, field);
             if (f < 0) {
-                error = QStringLiteral("Data set '%1' has no field '%2'").arg(dataSet, field);
+                error = QStringLiteral("数据集“%1”中没有字段“%2”").arg(dataSet, field);
                 return std::nullopt;
             }
             return FieldSlot{set, f};
@@ -243,13 +243,13 @@ private:
 
     // ---------- compiling ----------
 
-    static QString quoted(const QString& name) { return name.isEmpty() ? QString() : QStringLiteral(" '%1'").arg(name); }
+    static QString quoted(const QString& name) { return name.isEmpty() ? QString() : QStringLiteral("“%1”").arg(name); }
 
     Expression compileExpression(const QString& text, const Resolver& resolver, const QString& where)
     {
         Expression e = Expression::parse(text);
         if (e.error() || !e.bind(resolver))
-            throw PrepareFailure{QStringLiteral("%1: %2 at position %3 of \"%4\"").arg(where, e.error()->message).arg(e.error()->position + 1).arg(text)};
+            throw PrepareFailure{QStringLiteral("%1：%2（位于“%4”的第%3个字符）").arg(where, e.error()->message).arg(e.error()->position + 1).arg(text)};
         m_needsPageCount = m_needsPageCount || e.usesTotalPages();
         return e;
     }
@@ -265,7 +265,7 @@ private:
         int index = 0;
         for (const ReportObject& o : band.objects) {
             ++index;
-            const QString objectWhere = QStringLiteral("%1, object %2").arg(where, o.name.isEmpty() ? QString::number(index) : QStringLiteral("'%1'").arg(o.name));
+            const QString objectWhere = QStringLiteral("%1，对象%2").arg(where, o.name.isEmpty() ? QString::number(index) : QStringLiteral("“%1”").arg(o.name));
             CompiledObject co;
             co.source = &o;
             if (!o.visibleIf.trimmed().isEmpty())
@@ -273,7 +273,7 @@ private:
             if (o.kind == ObjectKind::Text) {
                 co.text = EmbeddedText::parse(o.text);
                 if (co.text.error() || !co.text.bind(resolver))
-                    throw PrepareFailure{QStringLiteral("%1: %2 at position %3 of \"%4\"").arg(objectWhere, co.text.error()->message).arg(co.text.error()->position + 1).arg(o.text)};
+                    throw PrepareFailure{QStringLiteral("%1：%2（位于“%4”的第%3个字符）").arg(objectWhere, co.text.error()->message).arg(co.text.error()->position + 1).arg(o.text)};
                 m_needsPageCount = m_needsPageCount || co.text.usesTotalPages();
             } else if (o.kind == ObjectKind::Picture) {
                 if (!o.imageSource.trimmed().isEmpty())
@@ -306,28 +306,28 @@ private:
         const QString name = quoted(d.data.name);
         s.dataSet = m_dataSetByName.value(d.dataSet.toCaseFolded(), -1);
         if (s.dataSet < 0)
-            throw PrepareFailure{QStringLiteral("Data band%1: unknown data set '%2'").arg(name, d.dataSet)};
+            throw PrepareFailure{QStringLiteral("数据区%1：未知的数据集“%2”").arg(name, d.dataSet)};
         for (const LinkField& link : d.links) {
             const int detail = fieldIndex(s.dataSet, link.detailField);
             const int master = fieldIndex(s.master->dataSet, link.masterField);
             if (detail < 0 || master < 0)
-                throw PrepareFailure{QStringLiteral("Data band%1: the link %2=%3 names an unknown field").arg(name, link.detailField, link.masterField)};
+                throw PrepareFailure{QStringLiteral("数据区%1：关联%2=%3中有未知的字段").arg(name, link.detailField, link.masterField)};
             s.links.emplace_back(detail, master);
         }
-        s.data = compileBand(d.data, QStringLiteral("Data band%1").arg(name), &s);
+        s.data = compileBand(d.data, QStringLiteral("数据区%1").arg(name), &s);
         if (d.columnHeader)
-            s.columnHeader = compileBand(*d.columnHeader, QStringLiteral("Column header of data band%1").arg(name), &s);
+            s.columnHeader = compileBand(*d.columnHeader, QStringLiteral("数据区%1的列标题").arg(name), &s);
         if (d.footer)
-            s.footer = compileBand(*d.footer, QStringLiteral("Footer of data band%1").arg(name), &s);
+            s.footer = compileBand(*d.footer, QStringLiteral("数据区%1的尾部").arg(name), &s);
         const Resolver resolver(*this, &s);
         for (const Group& g : d.groups) {
             CompiledGroup cg;
-            const QString where = QStringLiteral("Group of data band%1").arg(name);
+            const QString where = QStringLiteral("数据区%1的分组").arg(name);
             cg.condition = compileExpression(g.condition, resolver, where);
             if (g.header)
-                cg.header = compileBand(*g.header, QStringLiteral("Group header of data band%1").arg(name), &s);
+                cg.header = compileBand(*g.header, QStringLiteral("数据区%1的分组头").arg(name), &s);
             if (g.footer)
-                cg.footer = compileBand(*g.footer, QStringLiteral("Group footer of data band%1").arg(name), &s);
+                cg.footer = compileBand(*g.footer, QStringLiteral("数据区%1的分组尾").arg(name), &s);
             cg.keepTogether = g.keepTogether;
             s.groups.push_back(std::move(cg));
         }
@@ -345,15 +345,15 @@ private:
         for (auto& s : c.sections)
             compileSection(*s);
         if (p.reportTitle)
-            c.title = compileBand(*p.reportTitle, QStringLiteral("Report title"), nullptr);
+            c.title = compileBand(*p.reportTitle, QStringLiteral("报表标题"), nullptr);
         if (p.pageHeader) {
-            c.header = compileBand(*p.pageHeader, QStringLiteral("Page header"), nullptr);
+            c.header = compileBand(*p.pageHeader, QStringLiteral("页眉"), nullptr);
             m_needsPageCount = m_needsPageCount || !p.pageHeader->printOnLastPage;
         }
         if (p.pageFooter)
-            c.footer = compileBand(*p.pageFooter, QStringLiteral("Page footer"), nullptr);
+            c.footer = compileBand(*p.pageFooter, QStringLiteral("页脚"), nullptr);
         if (p.reportSummary)
-            c.summary = compileBand(*p.reportSummary, QStringLiteral("Report summary"), nullptr);
+            c.summary = compileBand(*p.reportSummary, QStringLiteral("报表合计"), nullptr);
         return c;
     }
 
@@ -364,7 +364,7 @@ private:
         try {
             return e.evaluate(*this);
         } catch (const EvaluationFailure& f) {
-            throw PrepareFailure{QStringLiteral("%1: %2 at position %3").arg(where, f.error().message).arg(f.error().position + 1)};
+            throw PrepareFailure{QStringLiteral("%1：%2（位于第%3个字符）").arg(where, f.error().message).arg(f.error().position + 1)};
         }
     }
 
@@ -374,7 +374,7 @@ private:
         try {
             return truthOf(v);
         } catch (const ValueError& error) {
-            throw PrepareFailure{QStringLiteral("%1: %2").arg(where, error.message())};
+            throw PrepareFailure{QStringLiteral("%1：%2").arg(where, error.message())};
         }
     }
 
@@ -437,7 +437,7 @@ private:
             try {
                 item.text = co.text.evaluate(*this, o.displayFormat, &item.value);
             } catch (const EvaluationFailure& f) {
-                throw PrepareFailure{QStringLiteral("%1: %2 at position %3 of \"%4\"").arg(where, f.error().message).arg(f.error().position + 1).arg(o.text)};
+                throw PrepareFailure{QStringLiteral("%1：%2（位于“%4”的第%3个字符）").arg(where, f.error().message).arg(f.error().position + 1).arg(o.text)};
             }
             item.style = TextStyle{o.font, o.color, o.hAlign, o.vAlign, o.wordWrap};
             item.borders = o.borders;
@@ -483,7 +483,7 @@ private:
         int index = 0;
         for (const CompiledObject& co : band.objects) {
             ++index;
-            const QString where = QStringLiteral("%1, object %2").arg(band.where, co.source->name.isEmpty() ? QString::number(index) : QStringLiteral("'%1'").arg(co.source->name));
+            const QString where = QStringLiteral("%1，对象%2").arg(band.where, co.source->name.isEmpty() ? QString::number(index) : QStringLiteral("“%1”").arg(co.source->name));
             if (co.visibleIf && !condition(*co.visibleIf, where))
                 continue;
             PageItem item = makeItem(co, where);
@@ -578,7 +578,7 @@ private:
     void startPage()
     {
         if (int(m_output.size()) >= MaxPreparedPages)
-            throw PrepareFailure{QStringLiteral("The report would have more than %1 pages").arg(MaxPreparedPages)};
+            throw PrepareFailure{QStringLiteral("报表将超过%1页，已停止").arg(MaxPreparedPages)};
         m_output.push_back(PreparedPage{setup().size(), {}});
         m_pageRows.emplace_back();
         const int page = pageNumber();
@@ -647,12 +647,56 @@ private:
         body();
     }
 
+    // The height a band would take here, 0 when it is hidden.
+    double measure(const CompiledBand& band)
+    {
+        const BandScope saved = std::exchange(m_scope, BandScope{});
+        const double height = bandVisible(band) ? layBand(band).height : 0;
+        m_scope = saved;
+        return height;
+    }
+
+    // True when nothing prints between the last row of `s` and the report summary: `s` is a
+    // section of the page and the sections after it have no rows.
+    bool lastBeforeSummary(const Section& s) const
+    {
+        if (s.master || !s.details.empty())
+            return false;
+        bool after = false;
+        for (const auto& other : m_page->sections) {
+            if (after && m_sources[size_t(other->dataSet)].set->recordCount() > 0)
+                return false;
+            after = after || other.get() == &s;
+        }
+        return true;
+    }
+
+    // What must share the page with the last row of `s`: its footer when that keeps with its
+    // data and, when nothing prints between, a summary that does, with the group footers before
+    // them.
+    double keptWithLastRow(Section& s)
+    {
+        const bool footerKept = s.footer && s.footer->source->keepWithData;
+        const bool summaryKept = m_page->summary && m_page->summary->source->keepWithData && lastBeforeSummary(s);
+        if (!footerKept && !summaryKept)
+            return 0;
+        double height = 0;
+        for (const CompiledGroup& g : s.groups)
+            height += g.footer ? g.footer->source->height : 0;
+        if (s.footer)
+            height += measure(*s.footer);
+        if (summaryKept)
+            height += measure(*m_page->summary);
+        return height;
+    }
+
     void printRow(Section& s, int index)
     {
         auto body = [&] {
             m_currentRow[size_t(s.dataSet)] = s.rows[size_t(index)];
             s.line = index + 1;
-            if (place(s.data, BandScope{}))
+            const double kept = index + 1 == int(s.rows.size()) ? keptWithLastRow(s) : 0;
+            if (place(s.data, BandScope{}, kept))
                 m_pageRows.back().emplace_back(s.id, s.rows[size_t(index)]);
             for (auto& detail : s.details)
                 printSection(*detail);
@@ -714,10 +758,10 @@ private:
         for (size_t i = 0; i < s.rows.size() && !s.groups.empty(); ++i) {
             current = s.rows[i];
             for (const CompiledGroup& g : s.groups)
-                s.keys[i].push_back(evaluate(g.condition, s.data.where + QStringLiteral(", group condition")));
+                s.keys[i].push_back(evaluate(g.condition, s.data.where + QStringLiteral("，分组条件")));
         }
         current = s.rows.front();
-        if (s.columnHeader)
+        if (s.columnHeader && s.columnHeader->source->printAtStart)
             place(*s.columnHeader, BandScope{}, s.source->data.height, false);
         s.headerShown = true;
         printRows(s, 0, 0, int(s.rows.size()));
@@ -789,7 +833,7 @@ PrepareResult prepareReport(const Template& tmpl, const QList<NamedDataSet>& dat
     PrepareResult result;
     for (const NamedDataSet& d : dataSets) {
         if (!d.set) {
-            result.error = QStringLiteral("Data set '%1' is missing").arg(d.name);
+            result.error = QStringLiteral("缺少数据集“%1”").arg(d.name);
             return result;
         }
     }

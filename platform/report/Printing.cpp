@@ -67,7 +67,7 @@ bool paintOnPrinter(const PreparedReport& report, QPrinter& printer, int from, i
     const int last = to > 0 ? std::min(to, count) : count;
     if (count == 0 || first > last) {
         if (error)
-            *error = QStringLiteral("The report has no page to print");
+            *error = QStringLiteral("报表中没有可打印的页面");
         return false;
     }
     printer.setFullPage(true);
@@ -75,7 +75,7 @@ bool paintOnPrinter(const PreparedReport& report, QPrinter& printer, int from, i
     QPainter painter;
     if (!painter.begin(&printer)) {
         if (error)
-            *error = QStringLiteral("The printer '%1' cannot print").arg(printer.printerName());
+            *error = QStringLiteral("打印机“%1”无法打印").arg(printer.printerName());
         return false;
     }
     for (int n = first; n <= last; ++n) {
@@ -84,7 +84,7 @@ bool paintOnPrinter(const PreparedReport& report, QPrinter& printer, int from, i
             printer.setPageLayout(pageLayoutFor(page));
             if (!printer.newPage()) {
                 if (error)
-                    *error = QStringLiteral("The printer '%1' stopped at page %2").arg(printer.printerName()).arg(n);
+                    *error = QStringLiteral("打印机“%1”在第%2页停止").arg(printer.printerName()).arg(n);
                 painter.end();
                 return false;
             }
@@ -94,7 +94,7 @@ bool paintOnPrinter(const PreparedReport& report, QPrinter& printer, int from, i
     }
     if (!painter.end()) {
         if (error)
-            *error = QStringLiteral("The printer '%1' failed").arg(printer.printerName());
+            *error = QStringLiteral("打印机“%1”打印失败").arg(printer.printerName());
         return false;
     }
     return true;
@@ -105,7 +105,7 @@ PrintResult printReport(const PreparedReport& report, const PrintOptions& option
     PrintResult result;
     std::unique_ptr<QPrinter> printer = access.createPrinter(options.printerName);
     if (!printer) {
-        result.message = QStringLiteral("No printer is available");
+        result.message = QStringLiteral("没有可用的打印机");
         return result;
     }
     printer->setFullPage(true);

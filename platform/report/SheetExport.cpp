@@ -115,7 +115,7 @@ void writeXls(const PreparedReport& report, const QString& path)
 {
     const SheetGrid grid = sheetGrid(report);
     if (grid.columnWidths.size() > size_t(xls::Sheet::MaxColumns))
-        throw ExportFailure{QStringLiteral("The report needs %1 columns; a worksheet holds %2").arg(grid.columnWidths.size()).arg(xls::Sheet::MaxColumns)};
+        throw ExportFailure{QStringLiteral("报表需要%1列，一张工作表最多%2列").arg(grid.columnWidths.size()).arg(xls::Sheet::MaxColumns)};
     try {
         xls::WorkbookWriter book;
         xls::Sheet* sheet = nullptr;

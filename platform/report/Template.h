@@ -88,6 +88,12 @@ struct Band {
     QString visibleIf;        // expression; empty: always printed
     bool printOnFirstPage = true;  // page header and footer
     bool printOnLastPage = true;   // page header and footer
+    // Column header: printed where its section starts; false prints it only on the pages the
+    // section continues onto (a section that goes on with the table of the one before it).
+    bool printAtStart = true;
+    // Report summary and data-band footer: never alone at the top of a page; when it does not
+    // fit under the last row before it, that row moves to the next page with it.
+    bool keepWithData = false;
     QList<ReportObject> objects;
     bool operator==(const Band&) const = default;
 };

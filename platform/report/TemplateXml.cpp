@@ -39,14 +39,14 @@ public:
         while (!m_xml.atEnd()) {
             const auto token = m_xml.readNext();
             if (token == QXmlStreamReader::DTD)
-                fail(QStringLiteral("Not a report template (document type declarations are not accepted)"));
+                fail(QStringLiteral("不是报表模板（不接受文档类型声明）"));
             if (token == QXmlStreamReader::StartElement)
                 break;
         }
         if (m_xml.hasError() || !m_xml.isStartElement())
-            fail(QStringLiteral("Not a report template (%1)").arg(m_xml.hasError() ? m_xml.errorString() : QStringLiteral("no XML element")));
+            fail(QStringLiteral("不是报表模板（%1）").arg(m_xml.hasError() ? m_xml.errorString() : QStringLiteral("没有XML元素")));
         if (m_xml.name() != QLatin1String(RootName))
-            fail(QStringLiteral("Not a report template (root element <%1>)").arg(m_xml.name().toString()));
+            fail(QStringLiteral("不是报表模板（根元素为<%1>）").arg(m_xml.name().toString()));
         Template t;
         {
             Attributes a(*this);
@@ -54,9 +54,9 @@ public:
             bool numeric = false;
             const int v = version.toInt(&numeric);
             if (!numeric)
-                fail(QStringLiteral("Not a report template (no format version)"));
+                fail(QStringLiteral("不是报表模板（没有格式版本）"));
             if (v < 1 || v > TemplateFormatVersion)
-                fail(QStringLiteral("Template format version %1 is not supported (this program reads version %2)").arg(version).arg(TemplateFormatVersion));
+                fail(QStringLiteral("不支持第%1版的模板格式（本程序读取第%2版）").arg(version).arg(TemplateFormatVersion));
             t.name = a.text("name");
             a.finish();
         }
@@ -66,18 +66,18 @@ public:
             t.pages.append(readPage());
         }
         if (t.pages.isEmpty())
-            fail(QStringLiteral("The template has no page"));
+            fail(QStringLiteral("模板中没有页面"));
         while (!m_xml.atEnd()) {
             m_xml.readNext();
             if (m_xml.isStartElement())
-                fail(QStringLiteral("Content after the end of the template"));
+                fail(QStringLiteral("模板结束之后还有内容"));
         }
         if (m_xml.hasError())
             fail(m_xml.errorString());
         return t;
     }
 
-    QString position() const { return QStringLiteral("line %1").arg(m_xml.lineNumber()); }
+    QString position() const { return QStringLiteral("第%1行").arg(m_xml.lineNumber()); }
 
 private:
     // Attribute access that remembers what was read, so that an unknown attribute is refused.
@@ -90,7 +90,7 @@ private:
         {
             for (const auto& attr : m_attrs)
                 if (!m_used.contains(attr.name().toString()))
-                    m_reader.fail(QStringLiteral("Unknown attribute '%1' on <%2>").arg(attr.name().toString(), m_reader.m_xml.name().toString()));
+                    m_reader.fail(QStringLiteral("<%2>上有未知的属性“%1”").arg(attr.name().toString(), m_reader.m_xml.name().toString()));
         }
 
         bool has(const char* name) const { return m_attrs.hasAttribute(QLatin1String(name)); }
@@ -110,7 +110,7 @@ private:
             bool ok = false;
             const double v = text(name).toDouble(&ok);
             if (!ok || !std::isfinite(v) || v < low || v > high)
-                m_reader.fail(QStringLiteral("Attribute '%1' must be a number from %2 to %3").arg(QLatin1String(name)).arg(low).arg(high));
+                m_reader.fail(QStringLiteral("属性“%1”应为%2到%3之间的数字").arg(QLatin1String(name)).arg(low).arg(high));
             return v;
         }
 
@@ -125,7 +125,7 @@ private:
                 return true;
             if (v == QLatin1String("false") || v == QLatin1String("0"))
                 return false;
-            m_reader.fail(QStringLiteral("Attribute '%1' must be true or false").arg(QLatin1String(name)));
+            m_reader.fail(QStringLiteral("属性“%1”应为true或false").arg(QLatin1String(name)));
         }
 
         QColor color(const char* name, const QColor& fallback)
@@ -136,7 +136,7 @@ private:
             }
             const QColor c = QColor::fromString(text(name));
             if (!c.isValid())
-                m_reader.fail(QStringLiteral("Attribute '%1' is no colour").arg(QLatin1String(name)));
+                m_reader.fail(QStringLiteral("属性“%1”不是颜色").arg(QLatin1String(name)));
             return c;
         }
 
@@ -151,7 +151,7 @@ private:
             for (const auto& n : names)
                 if (v == QLatin1String(n.name))
                     return n.value;
-            m_reader.fail(QStringLiteral("Attribute '%1' has an unknown value '%2'").arg(QLatin1String(name), v));
+            m_reader.fail(QStringLiteral("属性“%1”的值“%2”无法识别").arg(QLatin1String(name), v));
         }
 
     private:
@@ -161,7 +161,7 @@ private:
     };
 
     [[noreturn]] void fail(const QString& message) { throw ReadFailure{message}; }
-    [[noreturn]] void unexpected() { fail(QStringLiteral("Unexpected element <%1>").arg(m_xml.name().toString())); }
+    [[noreturn]] void unexpected() { fail(QStringLiteral("此处不应有元素<%1>").arg(m_xml.name().toString())); }
 
     // Advances to the next child element of the current element; false at its end.
     bool nextChild()
@@ -172,13 +172,13 @@ private:
                 fail(m_xml.errorString());
             if (token == QXmlStreamReader::StartElement) {
                 if (++m_elements > MaxElements)
-                    fail(QStringLiteral("The template has too many elements"));
+                    fail(QStringLiteral("模板中的元素过多"));
                 return true;
             }
             if (token == QXmlStreamReader::EndElement || token == QXmlStreamReader::EndDocument)
                 return false;
             if (token == QXmlStreamReader::Characters && !m_xml.isWhitespace())
-                fail(QStringLiteral("Unexpected text '%1'").arg(m_xml.text().trimmed().left(20)));
+                fail(QStringLiteral("此处不应有文字“%1”").arg(m_xml.text().trimmed().left(20)));
         }
     }
 
@@ -197,12 +197,12 @@ private:
             a.finish();
         }
         if (p.setup.printableWidth() < 1 || p.setup.printableHeight() < 1)
-            fail(QStringLiteral("The margins leave no printable area"));
+            fail(QStringLiteral("页边距过大，没有可打印的区域"));
         while (nextChild()) {
             const auto name = m_xml.name();
             auto single = [&](std::optional<Band>& slot, BandKind kind) {
                 if (slot)
-                    fail(QStringLiteral("<%1> appears twice").arg(name.toString()));
+                    fail(QStringLiteral("<%1>出现了两次").arg(name.toString()));
                 slot = readBand(kind);
             };
             if (name == QLatin1String("reportTitle"))
@@ -230,6 +230,10 @@ private:
             b.printOnFirstPage = a.flag("printOnFirstPage", true);
             b.printOnLastPage = a.flag("printOnLastPage", true);
         }
+        if (b.kind == BandKind::ColumnHeader)
+            b.printAtStart = a.flag("printAtStart", true);
+        if (b.kind == BandKind::ReportSummary || b.kind == BandKind::Footer)
+            b.keepWithData = a.flag("keepWithData", false);
     }
 
     Band readBand(BandKind kind)
@@ -255,7 +259,7 @@ private:
     DataSection readSection(int depth)
     {
         if (depth > MaxSectionDepth)
-            fail(QStringLiteral("Data sections nested too deeply"));
+            fail(QStringLiteral("数据区嵌套过深"));
         DataSection s;
         s.data.kind = BandKind::Data;
         {
@@ -267,26 +271,26 @@ private:
             for (const QString& pair : link.split(u';', Qt::SkipEmptyParts)) {
                 const QStringList sides = pair.split(u'=');
                 if (sides.size() != 2 || sides[0].trimmed().isEmpty() || sides[1].trimmed().isEmpty())
-                    fail(QStringLiteral("A link is written detailField=masterField"));
+                    fail(QStringLiteral("关联应写作 明细字段=主字段"));
                 s.links.append({sides[0].trimmed(), sides[1].trimmed()});
             }
             a.finish();
         }
         if (s.dataSet.isEmpty())
-            fail(QStringLiteral("A data band needs a dataSet"));
+            fail(QStringLiteral("数据区需要指定数据集（dataSet）"));
         if (depth == 1 && !s.links.isEmpty())
-            fail(QStringLiteral("Only a nested data band can be linked to a master"));
+            fail(QStringLiteral("只有嵌套的数据区才能关联主数据区"));
         while (nextChild()) {
             const auto name = m_xml.name();
             if (isObjectElement()) {
                 s.data.objects.append(readObject());
             } else if (name == QLatin1String("columnHeader")) {
                 if (s.columnHeader)
-                    fail(QStringLiteral("<columnHeader> appears twice"));
+                    fail(QStringLiteral("<columnHeader>出现了两次"));
                 s.columnHeader = readBand(BandKind::ColumnHeader);
             } else if (name == QLatin1String("footer")) {
                 if (s.footer)
-                    fail(QStringLiteral("<footer> appears twice"));
+                    fail(QStringLiteral("<footer>出现了两次"));
                 s.footer = readBand(BandKind::Footer);
             } else if (name == QLatin1String("group")) {
                 s.groups.append(readGroup());
@@ -309,7 +313,7 @@ private:
             a.finish();
         }
         if (g.condition.trimmed().isEmpty())
-            fail(QStringLiteral("A group needs a condition"));
+            fail(QStringLiteral("分组需要条件"));
         while (nextChild()) {
             const auto name = m_xml.name();
             if (name == QLatin1String("groupHeader") && !g.header)
@@ -349,7 +353,7 @@ private:
             else if (side == QLatin1String("bottom"))
                 o.borders.bottom = true;
             else
-                fail(QStringLiteral("Unknown border side '%1'").arg(side));
+                fail(QStringLiteral("未知的边框“%1”").arg(side));
         }
         o.borders.width = a.number("borderWidth", 0.2, 0, 10);
         o.borders.color = a.color("borderColor", Qt::black);
@@ -420,7 +424,7 @@ private:
             const QString data = m_xml.readElementText(QXmlStreamReader::ErrorOnUnexpectedElement);
             const auto decoded = QByteArray::fromBase64Encoding(data.toLatin1(), QByteArray::AbortOnBase64DecodingErrors | QByteArray::IgnoreBase64DecodingErrors);
             if (!decoded)
-                fail(QStringLiteral("The picture data is not base64"));
+                fail(QStringLiteral("图片数据不是base64编码"));
             o.imageData = *decoded;
         }
         if (m_xml.hasError())
@@ -531,6 +535,10 @@ private:
             flagIf("printOnFirstPage", b.printOnFirstPage, true);
             flagIf("printOnLastPage", b.printOnLastPage, true);
         }
+        if (b.kind == BandKind::ColumnHeader)
+            flagIf("printAtStart", b.printAtStart, true);
+        if (b.kind == BandKind::ReportSummary || b.kind == BandKind::Footer)
+            flagIf("keepWithData", b.keepWithData, false);
     }
 
     void writeBand(const char* element, const Band& b)
@@ -670,7 +678,7 @@ void checkBandNames(const QList<DataSection>& sections, QSet<QString>& seen)
         if (!s.data.name.isEmpty()) {
             const QString key = s.data.name.toCaseFolded();
             if (seen.contains(key))
-                throw ReadFailure{QStringLiteral("Two data bands are named '%1'").arg(s.data.name)};
+                throw ReadFailure{QStringLiteral("有两个数据区都名为“%1”").arg(s.data.name)};
             seen.insert(key);
         }
         checkBandNames(s.details, seen);
@@ -683,7 +691,7 @@ TemplateReadResult readTemplate(const QByteArray& data)
 {
     TemplateReadResult result;
     if (data.size() > MaxTemplateBytes) {
-        result.error = QStringLiteral("Not a report template (larger than %1 bytes)").arg(MaxTemplateBytes);
+        result.error = QStringLiteral("不是报表模板（大于%1字节）").arg(MaxTemplateBytes);
         return result;
     }
     Reader reader(data);
@@ -694,7 +702,7 @@ TemplateReadResult readTemplate(const QByteArray& data)
             checkBandNames(p.sections, names);
         result.value = std::move(t);
     } catch (const ReadFailure& f) {
-        result.error = QStringLiteral("%1 (%2)").arg(f.message, reader.position());
+        result.error = QStringLiteral("%1（%2）").arg(f.message, reader.position());
     }
     return result;
 }
@@ -704,12 +712,12 @@ TemplateReadResult readTemplateFile(const QString& path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         TemplateReadResult result;
-        result.error = QStringLiteral("Cannot read %1: %2").arg(path, file.errorString());
+        result.error = QStringLiteral("无法读取%1：%2").arg(path, file.errorString());
         return result;
     }
     if (file.size() > MaxTemplateBytes) {
         TemplateReadResult result;
-        result.error = QStringLiteral("Not a report template (larger than %1 bytes)").arg(MaxTemplateBytes);
+        result.error = QStringLiteral("不是报表模板（大于%1字节）").arg(MaxTemplateBytes);
         return result;
     }
     return readTemplate(file.readAll());
@@ -727,7 +735,7 @@ bool writeTemplateFile(const Template& tmpl, const QString& path, QString* error
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(writeTemplate(tmpl)) < 0 || !file.commit()) {
         if (error)
-            *error = QStringLiteral("Cannot write %1: %2").arg(path, file.errorString());
+            *error = QStringLiteral("无法写入%1：%2").arg(path, file.errorString());
         return false;
     }
     return true;

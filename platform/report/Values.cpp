@@ -15,21 +15,21 @@ QString kindName(const FieldValue& v)
 {
     switch (v.index()) {
     case 0: return QStringLiteral("NULL");
-    case 1: return QStringLiteral("Boolean");
-    case 2: case 3: case 4: return QStringLiteral("number");
-    case 5: case 7: return QStringLiteral("date");
-    case 6: return QStringLiteral("time");
-    case 8: return QStringLiteral("text");
-    default: return QStringLiteral("binary data");
+    case 1: return QStringLiteral("逻辑值");
+    case 2: case 3: case 4: return QStringLiteral("数字");
+    case 5: case 7: return QStringLiteral("日期");
+    case 6: return QStringLiteral("时间");
+    case 8: return QStringLiteral("文字");
+    default: return QStringLiteral("二进制数据");
     }
 }
 
 [[noreturn]] void mismatch(const char* what, const FieldValue& a, const FieldValue& b)
 {
-    throw ValueError(QStringLiteral("Cannot %1 %2 and %3").arg(QLatin1String(what), kindName(a), kindName(b)));
+    throw ValueError(QStringLiteral("%2与%3不能%1").arg(QString::fromUtf8(what), kindName(a), kindName(b)));
 }
 
-[[noreturn]] void outOfRange() { throw ValueError(QStringLiteral("Number out of range")); }
+[[noreturn]] void outOfRange() { throw ValueError(QStringLiteral("数字超出范围")); }
 
 NumberKind kindOf(const FieldValue& v)
 {
@@ -99,17 +99,17 @@ double checkedFloat(double d)
 FieldValue arithmetic(BinaryOperator op, const FieldValue& a, const FieldValue& b)
 {
     if (!isNumberOrNull(a) || !isNumberOrNull(b))
-        mismatch(op == BinaryOperator::Subtract ? "subtract" : op == BinaryOperator::Multiply ? "multiply" : op == BinaryOperator::Divide ? "divide" : "add", a, b);
+        mismatch(op == BinaryOperator::Subtract ? "相减" : op == BinaryOperator::Multiply ? "相乘" : op == BinaryOperator::Divide ? "相除" : "相加", a, b);
     NumberKind kind = std::max(kindOf(a), kindOf(b));
     if (op == BinaryOperator::Divide) {
         if (kind == NumberKind::Float) {
             if (floatOf(b) == 0)
-                throw ValueError(QStringLiteral("Division by zero"));
+                throw ValueError(QStringLiteral("除数为零"));
             return checkedFloat(floatOf(a) / floatOf(b));
         }
         const Currency x = fixedOf(a), y = fixedOf(b);
         if (y.isZero())
-            throw ValueError(QStringLiteral("Division by zero"));
+            throw ValueError(QStringLiteral("除数为零"));
         return fixedFrom(divideRounded(__int128(x.raw()) * Currency::Factor, y.raw()));
     }
     switch (kind) {
@@ -247,7 +247,7 @@ bool truthOf(const FieldValue& v)
         return *b;
     if (isNumber(v))
         return floatOf(v) != 0;
-    throw ValueError(QStringLiteral("A %1 is not a condition").arg(kindName(v)));
+    throw ValueError(QStringLiteral("%1不能作为条件").arg(kindName(v)));
 }
 
 int compare(const FieldValue& a, const FieldValue& b)
@@ -274,7 +274,7 @@ int compare(const FieldValue& a, const FieldValue& b)
             return order(*x, *y);
     if ((isNull(a) && !isNull(b)) || (isNull(b) && !isNull(a)))
         return isNull(a) ? -1 : 1;  // NULL before any date, time or Boolean
-    mismatch("compare", a, b);
+    mismatch("比较", a, b);
 }
 
 FieldValue applyOperator(BinaryOperator op, const FieldValue& a, const FieldValue& b)
@@ -301,7 +301,7 @@ FieldValue applyOperator(BinaryOperator op, const FieldValue& a, const FieldValu
 FieldValue negate(const FieldValue& v)
 {
     if (!isNumberOrNull(v))
-        throw ValueError(QStringLiteral("Cannot negate a %1").arg(kindName(v)));
+        throw ValueError(QStringLiteral("%1不能取负").arg(kindName(v)));
     return arithmetic(BinaryOperator::Subtract, int64_t(0), v);
 }
 

@@ -3,8 +3,10 @@
 #include "common/IniFile.h"
 #include "server/core/ServerSettings.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 #include <stdexcept>
 
@@ -50,6 +52,25 @@ void WriteAddressReportSettings(const QString& iniFile, const TServerWindowSetti
         ini.writeString(QStringLiteral("EdtSuZiZangHaoMiMaTxt"), s,
                         ProtectSetting(settings.EdtSuZiZangHaoMiMaTxt, settings.NameServiceKey));
     }
+    ini.save();
+}
+
+QString BackupDialogFolder(const QString& iniFile)
+{
+    const QString last = IniFile(iniFile).readString(QStringLiteral("LastBackupFolder"), section(), QString());
+    if (!last.isEmpty() && QFileInfo(last).isDir())
+        return last;
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty() && QFileInfo(documents).isDir())
+        return documents;
+    return QDir::homePath();
+}
+
+void WriteBackupDialogFolder(const QString& iniFile, const QString& chosenFile)
+{
+    EnsurePrivateSettingsFile(iniFile);
+    IniFile ini(iniFile);
+    ini.writeString(QStringLiteral("LastBackupFolder"), section(), QFileInfo(chosenFile).absolutePath());
     ini.save();
 }
 

@@ -40,6 +40,12 @@ void WriteAddressReportSettings(const QString& iniFile, const TServerWindowSetti
 // Writes DataPort (after a port change). Raises IniWriteError.
 void WriteDataPort(const QString& iniFile, int port);
 
+// The folder the backup and restore dialogs start in: that of the last backup or restore
+// (key LastBackupFolder) while it exists, else the user's documents folder, else the home folder.
+QString BackupDialogFolder(const QString& iniFile);
+// Remembers the folder of a file chosen for a backup or restore. Raises IniWriteError.
+void WriteBackupDialogFolder(const QString& iniFile, const QString& chosenFile);
+
 // Makes the settings file readable by its owner only: empty when it does not exist yet, and an
 // existing one (an installation script may have written it first) loses any group and other
 // access. False when it cannot be made or its access cannot be narrowed.

@@ -45,13 +45,6 @@ constexpr int kTrayFrameMs = 500;
 
 const QString CRLF = QStringLiteral("\r\n");
 
-QString defaultChooseFile(QWidget* parent, const FileDialogRequest& r)
-{
-    if (r.save)
-        return QFileDialog::getSaveFileName(parent, r.title, r.proposedName, r.filter);
-    return QFileDialog::getOpenFileName(parent, r.title, QString(), r.filter);
-}
-
 QLabel* coloured(QLabel* label, const char* colour)
 {
     label->setStyleSheet(QStringLiteral("color: %1;").arg(QLatin1String(colour)));
@@ -60,6 +53,13 @@ QLabel* coloured(QLabel* label, const char* colour)
 
 } // namespace
 
+QString ChooseFileInDialog(QWidget* parent, const FileDialogRequest& r)
+{
+    if (r.save)
+        return QFileDialog::getSaveFileName(parent, r.title, QDir(r.folder).filePath(r.proposedName), r.filter);
+    return QFileDialog::getOpenFileName(parent, r.title, r.folder, r.filter);
+}
+
 TFrmZck_JxcS_201312071006::TFrmZck_JxcS_201312071006(const QString& home, QWidget* parent,
                                                      const QHostAddress& listenAddress)
     : QWidget(parent), m_listenAddress(listenAddress)
@@ -67,7 +67,7 @@ TFrmZck_JxcS_201312071006::TFrmZck_JxcS_201312071006(const QString& home, QWidge
     setObjectName(QStringLiteral("FrmZck_JxcS_201312071006"));
     SetAppInfo(home);
     ProgramFile = QCoreApplication::applicationFilePath();
-    ChooseFile = [this](const FileDialogRequest& r) { return defaultChooseFile(this, r); };
+    ChooseFile = [this](const FileDialogRequest& r) { return ChooseFileInDialog(this, r); };
     m_container = std::make_unique<TServerContainer1>(AppInfo, m_sessions, &m_accountSets);
     ImgLst1 = TrayImages(true);
     ImgLst2 = TrayImages(false);
@@ -599,7 +599,9 @@ void TFrmZck_JxcS_201312071006::ChkYuMinClick()
 {
     EdtSuZiZangHao->setText(EdtSuZiZangHao->text().trimmed());
     EdtSuZiZangHaoMiMa->setText(EdtSuZiZangHaoMiMa->text().trimmed());
-    if (ChkYuMin->isChecked() && !EdtSuZiZangHao->text().isEmpty() && !EdtSuZiZangHaoMiMa->text().isEmpty()) {
+    if (!ChkYuMin->isChecked())
+        return;  // the address report is off: nothing to check, nothing to say
+    if (!EdtSuZiZangHao->text().isEmpty() && !EdtSuZiZangHaoMiMa->text().isEmpty()) {
         if (!IsSouCiXianShi)
             GetIp();
         return;

@@ -41,7 +41,11 @@ struct FileDialogRequest {
     QString title;
     QString filter;
     QString proposedName;  // save: the name proposed in the dialog's folder
+    QString folder;        // the folder the dialog starts in
 };
+
+// The standard file dialog for a request: the chosen file, empty when cancelled.
+QString ChooseFileInDialog(QWidget* parent, const FileDialogRequest& request);
 
 class TFrmZck_JxcS_201312071006 : public QWidget {
     Q_OBJECT
@@ -130,6 +134,9 @@ private:
     // The selected row's name and folder; false (after "没有可供操作的账套！") without rows.
     bool selectedAccountSet(QString& name, QString& folder);
     bool refuseWhileRunning(const QString& message);
+    // A backup file through ChooseFile, started in the folder of the last one; the folder of a
+    // chosen file is remembered.
+    QString chooseBackupFile(FileDialogRequest request);
 
     // Service and data.
     QHostAddress m_listenAddress;

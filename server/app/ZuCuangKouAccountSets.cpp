@@ -5,10 +5,12 @@
 
 #include "common/DlgBox.h"
 #include "common/ErrorLog.h"
+#include "common/IniFile.h"
 #include "common/MyDataSet.h"
 #include "common/ResetSql.h"
 #include "platform/grid/DataGrid.h"
 #include "server/app/AccountSetAdmin.h"
+#include "server/app/WindowSettings.h"
 #include "server/app/ZangTaoXinXi.h"
 #include "server/core/DatabaseBuilder.h"
 
@@ -24,6 +26,7 @@
 namespace {
 
 const QString CRLF = QStringLiteral("\r\n");
+constexpr qint64 BackupFolderWriteErrorCode = 201703160003;
 
 // The four columns of the account-set list.
 void fillListColumns(TCols_qv& cols)
@@ -215,6 +218,20 @@ bool TFrmZck_JxcS_201312071006::refuseWhileRunning(const QString& message)
     return true;
 }
 
+QString TFrmZck_JxcS_201312071006::chooseBackupFile(FileDialogRequest request)
+{
+    request.folder = BackupDialogFolder(AppInfo.IniFile);
+    const QString chosen = ChooseFile(request);
+    if (!chosen.isEmpty()) {
+        try {
+            WriteBackupDialogFolder(AppInfo.IniFile, chosen);
+        } catch (const IniWriteError& e) {
+            WriteErrorLog(QString::fromUtf8(e.what()), AppInfo.LogFile, BackupFolderWriteErrorCode);
+        }
+    }
+    return chosen;
+}
+
 void TFrmZck_JxcS_201312071006::btnBtn5Click()
 {
     if (!ZangTaoGuanLiMiMaYanZen())
@@ -301,9 +318,9 @@ void TFrmZck_JxcS_201312071006::btnBtn8Click()
     if (!ZangTaoGuanLiMiMaYanZen())
         return;
     const QString failed = QStringLiteral("账套数据备份失败！");
-    QString target = ChooseFile({true, QStringLiteral("请输入备份文件名及备份位置"),
-                                 QStringLiteral("备份文件(.QvBak) (*.QvBak)"),
-                                 ProposedBackupName(folder, QDate::currentDate())});
+    QString target = chooseBackupFile({true, QStringLiteral("请输入备份文件名及备份位置"),
+                                       QStringLiteral("备份文件(.QvBak) (*.QvBak)"),
+                                       ProposedBackupName(folder, QDate::currentDate()), QString()});
     if (target.isEmpty()) {
         ShowInfoBox(failed);
         return;
@@ -355,7 +372,7 @@ void TFrmZck_JxcS_201312071006::btnBtn10Click()
         return;
     }
     const QString source =
-        ChooseFile({false, QStringLiteral("请选择备份文件"), QStringLiteral("备份文件(.QvBak) (*.QvBak)"), QString()});
+        chooseBackupFile({false, QStringLiteral("请选择备份文件"), QStringLiteral("备份文件(.QvBak) (*.QvBak)"), QString(), QString()});
     if (source.isEmpty()) {
         ShowInfoBox(failed);
         return;

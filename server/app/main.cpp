@@ -2,6 +2,7 @@
 // window and ends.
 
 #include "common/ProcessSetup.h"
+#include "platform/ui/ChineseDesktop.h"
 #include "server/app/SingleInstance.h"
 #include "server/app/ZuCuangKou.h"
 
@@ -16,6 +17,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("stockserver"));
     QApplication::setApplicationDisplayName(QStringLiteral("朔岚棠简易进销存系统_服务端"));
+    PrepareChineseDesktop();
 
     QCommandLineParser args;
     args.addHelpOption();

@@ -1,8 +1,11 @@
 // Test main shared by all test executables: a Qt application first, so that tests may use
-// event loops, timers, sockets and (for GUI tests) widgets on the offscreen platform.
+// event loops, timers, sockets and (for GUI tests) widgets on the offscreen platform, set up as
+// the programs set up their desktop.
 #include <gtest/gtest.h>
 
 #ifdef STOCK_TEST_GUI
+#include "platform/ui/ChineseDesktop.h"
+
 #include <QApplication>
 using TestApplication = QApplication;
 #else
@@ -17,6 +20,10 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
 #endif
     TestApplication app(argc, argv);
+#ifdef STOCK_TEST_GUI
+    // Widgets are tested as the programs show them: in Chinese, in the interface font.
+    PrepareChineseDesktop();
+#endif
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -7,6 +7,7 @@
 #include "common/IniHelpers.h"
 #include "platform/grid/DataGrid.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
@@ -57,6 +58,8 @@ TEST_F(ZangTaoXuanZeTest, ListsTheSetsRemovesUnlistedFoldersAndEntersTheLastChoi
         EXPECT_FALSE(hidden->isVisible());
     EXPECT_TRUE(form->btn5->isVisible());
     EXPECT_TRUE(form->lbl2->isVisible());
+    QDir().mkpath(QStringLiteral(STOCK_BINARY_DIR "/screenshots"));
+    EXPECT_TRUE(form->grab().save(QStringLiteral(STOCK_BINARY_DIR "/screenshots/ZangTaoXuanZe.png")));
 
     person::click(form->btn1);
     EXPECT_TRUE(form->HadSelect);

@@ -31,9 +31,27 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+
 namespace {
 
 const QString CloseQuestion = QStringLiteral("确认要关闭软件吗？");
+
+// The real connector, with a look at the main window as its first connect begins.
+class WatchedConnector : public TRpcServerConnector {
+public:
+    std::function<void()> onFirstConnect;
+
+    std::unique_ptr<TServerConnection> Connect(const TServerAddress& address) override
+    {
+        if (onFirstConnect && !m_connected.exchange(true))
+            onFirstConnect();
+        return TRpcServerConnector::Connect(address);
+    }
+
+private:
+    std::atomic<bool> m_connected{false};
+};
 
 // The client's main window and data module in a home of their own, against the server core on
 // loopback (account sets "一号账套" zt01 and "二号账套" zt02, operators 张三/pw1 and 李四/pw2).
@@ -123,7 +141,7 @@ public:
     std::unique_ptr<QTemporaryDir> home;
     RecordingMessagePresenter presenter;
     ScopedMessagePresenter usePresenter{presenter};
-    TRpcServerConnector connector;
+    WatchedConnector connector;
     DialogScript script;
     std::unique_ptr<TFrmZuCuangKou> window;
     std::unique_ptr<TDm1> dm;
@@ -136,9 +154,14 @@ TEST_F(MainWindowTest, StartsThroughTheDialogsAndAsksBeforeClosing)
     QImage logo(8, 8, QImage::Format_RGB32);
     logo.fill(Qt::darkBlue);
     ASSERT_TRUE(logo.save(setFile("logo.jpg"), "JPG"));
+    // The busy line shows while the connect runs, not behind the dialog that asks for it.
+    bool busyBehindDialog = true;
     bool busyWhileConnecting = false;
+    connector.onFirstConnect = [&] {
+        busyWhileConnecting = window->IsBusy() && window->pnl1->text() == QStringLiteral("正在连接到服务器。。。");
+    };
     script.then<TfrmFuWuQiPeiZhi>([&](TfrmFuWuQiPeiZhi& d) {
-              busyWhileConnecting = window->IsBusy() && window->pnl1->text() == QStringLiteral("正在连接到服务器。。。");
+              busyBehindDialog = window->pnl1->isVisible();
               connectToServer()(d);
           })
         .then<TFrmZangTaoXuanZe>(enterCurrentSet)
@@ -149,6 +172,7 @@ TEST_F(MainWindowTest, StartsThroughTheDialogsAndAsksBeforeClosing)
     EXPECT_TRUE(script.finished());
     EXPECT_TRUE(script.unexpected().isEmpty()) << script.unexpected().join(',').toStdString();
     EXPECT_TRUE(boxTexts().isEmpty()) << boxTexts().join('|').toStdString();
+    EXPECT_FALSE(busyBehindDialog);
     EXPECT_TRUE(busyWhileConnecting);
     EXPECT_FALSE(window->IsBusy());
     EXPECT_TRUE(window->centralWidget()->isEnabled());
@@ -298,15 +322,21 @@ TEST_F(MainWindowTest, EveryChildWindowHasItsOwnTab)
         window->RPgc1->setCurrentIndex(tab);
         TFrmBase* expected = tab == 0 ? static_cast<TFrmBase*>(window->Launcher()) : forms[tab - 1];
         EXPECT_EQ(window->ActiveMdiChild(), expected) << tab;
-        for (int i = 0; i < 3; ++i) {
+        // The launcher refuses to close, so its tab has no close box; the others show theirs
+        // on the current tab only.
+        EXPECT_EQ(window->RPgc1->tabButton(0, QTabBar::LeftSide), nullptr);
+        EXPECT_EQ(window->RPgc1->tabButton(0, QTabBar::RightSide), nullptr);
+        for (int i = 1; i < 3; ++i) {
             QWidget* closeButton = window->RPgc1->tabButton(i, QTabBar::RightSide);
             ASSERT_NE(closeButton, nullptr);
             EXPECT_EQ(closeButton->isVisible(), i == tab);
         }
     }
 
-    // The launcher's tab: its close button leaves both in place.
-    QTest::mouseClick(window->RPgc1->tabButton(0, QTabBar::RightSide), Qt::LeftButton);
+    // Closing the launcher's tab or the launcher itself leaves both in place.
+    window->RPgc1->setCurrentIndex(0);
+    emit window->RPgc1->tabCloseRequested(0);
+    window->Launcher()->close();
     QCoreApplication::processEvents();
     EXPECT_EQ(window->TabCount(), 3);
     EXPECT_TRUE(window->Launcher()->isVisible());

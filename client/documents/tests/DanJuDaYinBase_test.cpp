@@ -5,6 +5,7 @@
 
 #include "client/documents/DanJuDaYinBase.h"
 #include "client/documents/tests/PrintTestSupport.h"
+#include "client/documents/tests/StarterTemplateSupport.h"
 #include "common/IniHelpers.h"
 #include "platform/report/ReportPreview.h"
 #include "platform/ui/RecordingMessagePresenter.h"
@@ -12,6 +13,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QMenu>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -356,6 +358,44 @@ TEST_F(DanJuDaYinTest, ADirectPrintUsesTheStoredMinimumWithoutAnyDialog)
     EXPECT_EQ(IniReadInteger(QStringLiteral("XsdMb") + Bh + QStringLiteral("MinNum"), QStringLiteral("FrmXiaoSouDanDaYin"),
                              ZtInfo.IniFile, 0),
               5);
+}
+
+// A document of 60 lines on the starter template of its kind, printed: the column titles head
+// every page, and the totals share the last page with lines.
+TEST_F(DanJuDaYinTest, ALongDocumentPrintsOnItsStarterTemplateWithTitlesOnEveryPage)
+{
+    ASSERT_TRUE(QFile::remove(templateFile));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(STOCK_SOURCE_DIR "/server/core/templates/XsdMb.fr3"), templateFile));
+    auto form = printForm("TFrmXiaoSouDanDaYin", 0);
+    const TDanJuKindInfo& kind = DanJuKindInfo(TDanJuKind::XiaoSouDan);
+    TCols_qv header, lines;
+    kind.ZbzdSetPro(header);
+    kind.CbzdSetPro(lines);
+    QString error;
+    ASSERT_TRUE(form->LoadDanJu(startertest::packetOf(header, 1), startertest::packetOf(lines, 60), &error)) << error.toStdString();
+    ASSERT_TRUE(form->ZhiJieDaYin()) << boxes().join(u'\n').toStdString();
+
+    const QStringList pages = printtest::pdfText(pdf).split(u'\f', Qt::SkipEmptyParts);
+    ASSERT_GE(pages.size(), 2);
+    QString lineName;  // the goods names of the lines start with the field in capitals
+    for (const TColInfo_qv& col : lines.ColInfos)
+        if (col.CxXsm == QStringLiteral("商品名称"))
+            lineName = col.DbZdm.toUpper();
+    ASSERT_FALSE(lineName.isEmpty());
+    for (int p = 0; p < pages.size(); ++p) {
+        EXPECT_EQ(pages[p].count(QStringLiteral("商品名称")), 1) << "page " << p + 1 << "\n" << pages[p].toStdString();
+        EXPECT_TRUE(pages[p].contains(lineName)) << "page " << p + 1;
+    }
+    EXPECT_TRUE(pages.last().contains(QStringLiteral("合计")));
+    // The last line, numbered 60, stands above the totals.
+    const QRegularExpression lastLine(QStringLiteral("^\\s*60\\s+") + lineName, QRegularExpression::MultilineOption);
+    EXPECT_TRUE(pages.last().contains(lastLine)) << pages.last().toStdString();
+    EXPECT_LT(pages.last().indexOf(lastLine), pages.last().indexOf(QStringLiteral("合计")));
+    EXPECT_TRUE(boxes().isEmpty()) << boxes().join(u'\n').toStdString();
+    // Every page as a picture, to look at.
+    EXPECT_EQ(QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"), pdf,
+                                                             printtest::outputDir() + QStringLiteral("/sixty-lines")}),
+              0);
 }
 
 TEST_F(DanJuDaYinTest, ATemplateThatCannotBeLoadedIsReported)

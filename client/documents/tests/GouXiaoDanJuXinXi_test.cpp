@@ -721,6 +721,38 @@ TEST_F(GouXiaoFormTest, SettingsAreKeptPerKind)
     EXPECT_TRUE(again->grab().save(QStringLiteral(STOCK_BINARY_DIR "/screenshots/CaiGouRuKuDanXinXi.png")));
 }
 
+// Every kind's new entry form shows its document amounts as the computed ones are shown: with
+// the amount decimals of the settings from the start, not a bare "0".
+TEST_F(GouXiaoFormTest, EveryNewEntryFormShowsItsAmountsWithTheAmountDecimals)
+{
+    struct RestoreSettings {
+        TXtszInfo saved = XtszInfo;
+        ~RestoreSettings() { XtszInfo = saved; }
+    } restore;
+    XtszInfo.JinEXiaoSu = 3;
+    TFormRegistry forms;
+    RegisterDocumentForms(forms);
+    QStringList kindsWithAmounts;
+    for (const TDanJuKindInfo& kind : DanJuKinds()) {
+        TFormArgs args;
+        args.DanJuXianShiFangShi = DanJuXianShi::Add;
+        std::unique_ptr<QDialog> created(forms.Create(QString::fromUtf8(kind.EntryClass), nullptr, args));
+        auto* form = qobject_cast<TFrmDanJuXinXiBase*>(created.get());
+        ASSERT_NE(form, nullptr) << kind.EntryClass;
+        ShowAsCreatorDoes(form, DanJuXianShi::Add);
+        for (const char* name : {"EdtDanJuJinE", "EdtShiSouJinE", "EdtYouHuiJinE", "EdtDiZangJinE"}) {
+            if (auto* amount = form->findChild<QLineEdit*>(QLatin1String(name))) {
+                EXPECT_EQ(amount->text(), QStringLiteral("0.000")) << kind.EntryClass << " " << name;
+                if (!kindsWithAmounts.contains(kind.KindName()))
+                    kindsWithAmounts << kind.KindName();
+            }
+        }
+        form->close();
+    }
+    // Purchase and sales, other income and expense, receipts and payments.
+    EXPECT_EQ(kindsWithAmounts.size(), 8) << kindsWithAmounts.join(u',').toStdString();
+}
+
 TEST(GouXiaoRegistration, TheLauncherFindsTheFourFormsByClassName)
 {
     TFormRegistry forms;

@@ -1,6 +1,7 @@
 // The data grid on the offscreen platform, driven by mouse and keys as a person would.
 #include "platform/grid/DataGrid.h"
 #include "platform/dataset/ValueText.h"
+#include "platform/grid/GridDelegate.h"
 #include "platform/grid/GridFooter.h"
 
 #include "GridTestSupport.h"
@@ -102,6 +103,38 @@ TEST_F(GridTest, CellsShowValuesByTheirColumn)
     EXPECT_EQ(grid.headerText(grid.columnOf("spbh")), "编号");
     EXPECT_EQ(grid.headerText(grid.columnOf("spmc")), "spmc");
     EXPECT_EQ(shown(0, "bz"), "");
+}
+
+// The delegate's text of a cell, as it paints it in a cell of the given width.
+struct CellText : grid::GridDelegate {
+    QString at(const QModelIndex& index, QWidget* view, int width) const
+    {
+        QStyleOptionViewItem option;
+        option.initFrom(view);
+        option.rect = QRect(0, 0, width, 25);
+        initStyleOption(&option, index);
+        return option.text;
+    }
+};
+
+// The column presets are 80 pixels wide: a date with its time shows its whole date there rather
+// than a date cut off, and its time too where there is room. Other cells keep their text.
+TEST_F(GridTest, ADateWithItsTimeTooWideForItsCellShowsTheWholeDate)
+{
+    const CellText delegate;
+    const struct {
+        const char* field;
+        int width;
+        const char* text;
+    } cases[] = {
+        {"lrsj", 80, "2024-03-05"},
+        {"lrsj", 200, "2024-03-05 09:30:05"},
+        {"rq", 40, "2024-03-05"},  // a date alone is never shortened here
+        {"spmc", 10, "平垫圈"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(delegate.at(cell(grid, 0, QLatin1String(c.field)), grid.view(), c.width), QString::fromUtf8(c.text))
+            << c.field << " " << c.width;
 }
 
 TEST_F(GridTest, CheckBoxesShowTheKeysOneAndZero)

@@ -283,7 +283,7 @@ TEST_F(DesignerTest, TheXmlTabAppliesValidTemplatesWithTheirPagesOnly)
         QString xml;
         const char* error;  // nullptr: applied
     } cases[] = {
-        {"not a template", QStringLiteral("<html/>"), "模板代码有误：Not a report template"},
+        {"not a template", QStringLiteral("<html/>"), "模板代码有误：不是报表模板"},
         {"a second page",
          QStringLiteral("<bandReport version=\"1\"><page><reportTitle height=\"5\"/></page><page><reportTitle height=\"5\"/></page></bandReport>"),
          "模板代码有误：不能增加或删除页。"},
@@ -318,7 +318,7 @@ TEST_F(DesignerTest, ATemplateThatWouldNotLoadAgainIsNotSaved)
     emit child<QLineEdit>("propGroupCondition")->textEdited(QString());
     QString why;
     EXPECT_FALSE(designer->save(&why));
-    EXPECT_TRUE(why.contains(QStringLiteral("A group needs a condition"))) << why.toStdString();
+    EXPECT_TRUE(why.contains(QStringLiteral("分组需要条件"))) << why.toStdString();
     EXPECT_EQ(saved(), r.layout());
 }
 

@@ -357,7 +357,7 @@ TEST(Export, FileChoiceAndResults)
         EXPECT_FALSE(failed.message.isEmpty());
     }
     const ExportResult empty = exportReport(PreparedReport{}, ExportFormat::Pdf, dir.filePath(QStringLiteral("empty.pdf")));
-    EXPECT_EQ(empty.message, QStringLiteral("The report has no page"));
+    EXPECT_EQ(empty.message, QStringLiteral("报表中没有页面"));
     EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("empty.pdf"))));
 }
 

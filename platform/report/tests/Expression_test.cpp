@@ -135,51 +135,51 @@ struct ErrorCase {
 TEST_F(ExpressionTest, ErrorsNameTheFaultAndWhereItIs)
 {
     const ErrorCase cases[] = {
-        {"主表.nosuch", "Data set '主表' has no field 'nosuch'", 2},
-        {"nosuch.x", "Unknown data set 'nosuch'", 2},
-        {"foo", "Unknown name 'foo'", 2},
-        {"1 +", "Unexpected 'end'", 5},
-        {"'abc", "'[' without ']'", 1},
-        {"2 * (3 + 4", "')' expected", 12},
-        {"1 $ 2", "Unexpected character '$'", 4},
-        {"SUM(SUM(从表.je, Lines), Lines)", "SUM cannot stand inside another aggregate", 6},
-        {"SUM(从表.je, Nothing)", "Unknown data band 'Nothing'", 2},
-        {"SUM(从表.je)", "SUM needs a band name here", 2},
-        {"IIF(1, 2)", "IIF takes 3 arguments", 2},
-        {"'a' * 2", "Cannot multiply text and number", 6},
-        {"IIF(主表.djbh, 1, 2)", "A text is not a condition", 6},
-        {"1 / (主表.je - 主表.je)", "Division by zero", 4},
-        {"9999999999999 * 9999999999999", "Number out of range", 16},
-        {"FORMATNUMBER(主表.djbh, '0')", "FORMATNUMBER needs a number", 2},
+        {"主表.nosuch", "数据集“主表”中没有字段“nosuch”", 2},
+        {"nosuch.x", "未知的数据集“nosuch”", 2},
+        {"foo", "未知的名称“foo”", 2},
+        {"1 +", "此处不应有“结尾”", 5},
+        {"'abc", "“[”缺少对应的“]”", 1},
+        {"2 * (3 + 4", "此处应为')'", 12},
+        {"1 $ 2", "此处不应有字符“$”", 4},
+        {"SUM(SUM(从表.je, Lines), Lines)", "SUM不能写在另一个汇总函数之内", 6},
+        {"SUM(从表.je, Nothing)", "未知的数据区“Nothing”", 2},
+        {"SUM(从表.je)", "SUM在此处需要数据区名", 2},
+        {"IIF(1, 2)", "IIF需要3个参数", 2},
+        {"'a' * 2", "文字与数字不能相乘", 6},
+        {"IIF(主表.djbh, 1, 2)", "文字不能作为条件", 6},
+        {"1 / (主表.je - 主表.je)", "除数为零", 4},
+        {"9999999999999 * 9999999999999", "数字超出范围", 16},
+        {"FORMATNUMBER(主表.djbh, '0')", "FORMATNUMBER需要数字", 2},
     };
     for (const ErrorCase& c : cases) {
         const QString content = u'[' + QString::fromUtf8(c.expression) + u']';
         const Evaluated e = evaluate(content);
         EXPECT_TRUE(e.error.contains(QString::fromUtf8(c.message))) << c.expression << " gave: " << e.error.toStdString();
-        EXPECT_TRUE(e.error.contains(QStringLiteral("at position %1 ").arg(c.position))) << c.expression << " gave: " << e.error.toStdString();
-        EXPECT_TRUE(e.error.startsWith(QStringLiteral("Report title, object 1:"))) << e.error.toStdString();
+        EXPECT_TRUE(e.error.contains(QStringLiteral("的第%1个字符）").arg(c.position))) << c.expression << " gave: " << e.error.toStdString();
+        EXPECT_TRUE(e.error.startsWith(QStringLiteral("报表标题，对象1："))) << e.error.toStdString();
         EXPECT_EQ(r.prepared(), nullptr);
     }
-    EXPECT_TRUE(evaluate(QStringLiteral("合计 [SUM(从表.je, Lines)")).error.contains(QStringLiteral("'[' without ']' at position 4")));
+    EXPECT_TRUE(evaluate(QStringLiteral("合计 [SUM(从表.je, Lines)")).error.contains(QStringLiteral("“[”缺少对应的“]”（位于“合计 [SUM(从表.je, Lines)”的第4个字符）")));
 }
 
 TEST_F(ExpressionTest, ExpressionsAreBoundedAndFunctionsCannotBreakOut)
 {
     const QString deep = QString(200, u'(') + u'1' + QString(200, u')');
-    EXPECT_TRUE(evaluate(u'[' + deep + u']').error.contains(QStringLiteral("nested too deeply")));
+    EXPECT_TRUE(evaluate(u'[' + deep + u']').error.contains(QStringLiteral("表达式嵌套过深")));
     const QString chain = QStringLiteral("1") + QStringLiteral(" + 1").repeated(1500);
-    EXPECT_TRUE(evaluate(u'[' + chain + u']').error.contains(QStringLiteral("longer than 4000 characters")));
+    EXPECT_TRUE(evaluate(u'[' + chain + u']').error.contains(QStringLiteral("表达式超过4000个字符")));
     const QString wide = QStringLiteral("1") + QStringLiteral("+1").repeated(900);
     EXPECT_EQ(evaluate(u'[' + wide + u']').text, QStringLiteral("901"));
     const QString tooWide = QStringLiteral("1") + QStringLiteral("+1").repeated(1100);
-    EXPECT_TRUE(evaluate(u'[' + tooWide + u']').error.contains(QStringLiteral("Expression too large")));
+    EXPECT_TRUE(evaluate(u'[' + tooWide + u']').error.contains(QStringLiteral("表达式过大")));
 
     report::ReportFunction throwing;
     throwing.name = QStringLiteral("fThrows");
     throwing.call = [](const QList<FieldValue>&) -> FieldValue { throw std::runtime_error("disk on fire"); };
     r.functions().add(throwing);
     const QString thrown = evaluate(QStringLiteral("[fthrows()]")).error;
-    EXPECT_TRUE(thrown.contains(QStringLiteral("fthrows failed: disk on fire"))) << thrown.toStdString();
+    EXPECT_TRUE(thrown.contains(QStringLiteral("fthrows出错：disk on fire"))) << thrown.toStdString();
 
     // A function receives its arguments evaluated, in order.
     QList<FieldValue> seen;
@@ -213,7 +213,7 @@ TEST_F(ExpressionTest, RandomExpressionsEndInAResult)
         if (e.error.isEmpty())
             ++prepared;
         else
-            EXPECT_TRUE(e.error.startsWith(QStringLiteral("Report title, object 1: "))) << e.error.toStdString();
+            EXPECT_TRUE(e.error.startsWith(QStringLiteral("报表标题，对象1："))) << e.error.toStdString();
     }
     EXPECT_GT(prepared, 50);
 }

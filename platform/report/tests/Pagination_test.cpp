@@ -198,6 +198,80 @@ TEST(Pagination, AThousandRowsFlowOverPagesInOrder)
     expectNothingBelowTheFooter(*report);
 }
 
+// What one page of a printed document holds: its table rows by number, its column titles and
+// whether the totals stand on it.
+struct TablePage {
+    QStringList rowNumbers;
+    int titles = 0;
+    bool totals = false;
+};
+
+std::vector<TablePage> tablePages(const PreparedReport& report, double numberColumnLeft)
+{
+    std::vector<TablePage> pages;
+    for (const PreparedPage& page : report.pages) {
+        TablePage p;
+        for (const PageItem& item : page.items) {
+            if (item.kind != ItemKind::Text)
+                continue;
+            bool number = false;
+            item.text.toInt(&number);
+            if (number && qAbs(item.rect.left() - numberColumnLeft) < 0.01 && qAbs(item.rect.width() - 10) < 0.01)
+                p.rowNumbers << item.text;
+            p.titles += item.text == QStringLiteral("序号");
+            p.totals = p.totals || item.text == QStringLiteral("合计");
+        }
+        pages.push_back(p);
+    }
+    return pages;
+}
+
+// A document of a shop's template printed with any number of lines, with and without blank rows
+// up to a minimum: every page that holds rows or the totals has the column titles once at its
+// top, the totals follow at least one row on their page, and no row is lost or repeated.
+TEST(Pagination, EveryPageOfTheTableHasItsTitlesAndTheTotalsNeverStandAlone)
+{
+    int totalsAloneWithoutKeeping = 0;
+    for (const int minimum : {0, 50}) {
+        for (int lineCount = 1; lineCount <= 120; ++lineCount) {
+            SCOPED_TRACE(testing::Message() << lineCount << " lines, minimum " << minimum);
+            const Invoice invoice(lineCount, minimum);
+            for (const bool keep : {true, false}) {
+                Template t = makeDefaultTemplate(Invoice::templateSpec());
+                ASSERT_TRUE(t.pages[0].reportSummary->keepWithData);
+                t.pages[0].reportSummary->keepWithData = keep;
+                Report r;
+                r.setTemplate(t);
+                invoice.offerTo(r);
+                r.functions().add(capitalsFunction());
+                const auto report = prepared(r);
+                ASSERT_TRUE(report);
+                const std::vector<TablePage> pages = tablePages(*report, t.pages[0].setup.marginLeft);
+                const TablePage& last = pages.back();
+                ASSERT_TRUE(last.totals);
+                if (!keep) {
+                    totalsAloneWithoutKeeping += last.rowNumbers.isEmpty();
+                    continue;
+                }
+                QStringList all;
+                for (size_t p = 0; p < pages.size(); ++p) {
+                    all += pages[p].rowNumbers;
+                    EXPECT_EQ(pages[p].titles, 1) << "page " << p + 1;
+                    EXPECT_FALSE(pages[p].rowNumbers.isEmpty()) << "page " << p + 1;
+                }
+                QStringList expected;
+                for (int i = 1; i <= std::max(lineCount, minimum); ++i)
+                    expected << QString::number(i);
+                EXPECT_EQ(all, expected);
+                expectNothingBelowTheFooter(*report);
+            }
+        }
+    }
+    // Without keeping the totals with the rows, some of these documents end with a page of
+    // totals only: the cases above are the ones that matter.
+    EXPECT_GT(totalsAloneWithoutKeeping, 0);
+}
+
 TEST(Pagination, EmptyDataSetsGiveOnePageWithZeroTotals)
 {
     Invoice invoice(0);
@@ -371,7 +445,7 @@ TEST(Pagination, OversizedBandsAndRunawayPageCountsEnd)
     many.offerTo(runaway);
     const PrepareResult result = runaway.prepare();
     EXPECT_FALSE(result.ok());
-    EXPECT_EQ(result.error, QStringLiteral("The report would have more than %1 pages").arg(MaxPreparedPages));
+    EXPECT_EQ(result.error, QStringLiteral("报表将超过%1页，已停止").arg(MaxPreparedPages));
 }
 
 TEST(Pagination, AggregatesThatWouldReadTooManyRowsFail)
@@ -389,7 +463,7 @@ TEST(Pagination, AggregatesThatWouldReadTooManyRowsFail)
     data.offerTo(r);
     const PrepareResult result = r.prepare();
     EXPECT_FALSE(result.ok());
-    EXPECT_EQ(result.error, QStringLiteral("The report's sums and counts would read more than %1 rows").arg(MaxAggregateRows));
+    EXPECT_EQ(result.error, QStringLiteral("报表的合计与计数将读取超过%1行，已停止").arg(MaxAggregateRows));
 
     // A running total of a few thousand rows stays well within the bound.
     Template running = listTemplate();
@@ -428,7 +502,7 @@ TEST(Pagination, PreparingAgainStartsFromScratch)
     data.offerTo(r);
     data.lines.reset();
     const PrepareResult gone = r.prepare();
-    EXPECT_EQ(gone.error, QStringLiteral("Data band 'Lines': unknown data set '从表'"));
+    EXPECT_EQ(gone.error, QStringLiteral("数据区“Lines”：未知的数据集“从表”"));
 }
 
 } // namespace

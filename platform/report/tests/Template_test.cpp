@@ -72,6 +72,7 @@ Template everyFeature()
     page.pageFooter->printOnLastPage = false;
     page.reportSummary = band(BandKind::ReportSummary, 12);
     page.reportSummary->visibleIf = QStringLiteral("COUNT(Lines) > 0");
+    page.reportSummary->keepWithData = true;
 
     DataSection lines;
     lines.dataSet = QStringLiteral("从表");
@@ -79,7 +80,9 @@ Template everyFeature()
     lines.links = {{QStringLiteral("lsh"), QStringLiteral("lsh")}, {QStringLiteral("a"), QStringLiteral("b")}};
     lines.keepTogether = true;
     lines.columnHeader = band(BandKind::ColumnHeader, 7, {text(QStringLiteral("品名"))});
+    lines.columnHeader->printAtStart = false;
     lines.footer = band(BandKind::Footer, 7, {text(QStringLiteral("[SUM(从表.je)]"))});
+    lines.footer->keepWithData = true;
     Group group;
     group.condition = QStringLiteral("从表.类别");
     group.header = band(BandKind::GroupHeader, 6, {text(QStringLiteral("[从表.类别]"))});
@@ -134,7 +137,7 @@ TEST(TemplateFormat, FixtureFileLoadsAndFilesAreWrittenWhole)
     ASSERT_TRUE(copy.loadFromFile(path, &error)) << error.toStdString();
     EXPECT_EQ(copy.layout(), r.layout());
     EXPECT_FALSE(r.saveToFile(dir.filePath(QStringLiteral("no/such/folder/x.fr3")), &error));
-    EXPECT_TRUE(error.startsWith(QStringLiteral("Cannot write"))) << error.toStdString();
+    EXPECT_TRUE(error.startsWith(QStringLiteral("无法写入"))) << error.toStdString();
 }
 
 struct Refusal {
@@ -152,36 +155,36 @@ TEST(TemplateFormat, DamagedAndForeignInputIsRefusedWithAReason)
     const QByteArray laughs = "<?xml version=\"1.0\"?><!DOCTYPE r [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;\">]>"
                               "<bandReport version=\"1\"><page><data dataSet=\"x\"><text>&b;</text></data></page></bandReport>";
     const std::pair<QByteArray, const char*> cases[] = {
-        {"", "Not a report template"},
-        {QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), "Not a report template"},
-        {"<html><body>销售单</body></html>", "Not a report template (root element <html>)"},
-        {"<?xml version=\"1.0\"?><Report Version=\"6.0\"><Page1/></Report>", "Not a report template (root element <Report>)"},
-        {"<bandReport><page/></bandReport>", "Not a report template (no format version)"},
-        {"<bandReport version=\"2\"><page/></bandReport>", "Template format version 2 is not supported"},
-        {"<bandReport version=\"1\"><page>", "Premature end of document"},
-        {laughs, "document type declarations are not accepted"},
-        {"<bandReport version=\"1\"></bandReport>", "The template has no page"},
-        {"<bandReport version=\"1\"><page/></bandReport><more/>", "Extra content at end of document"},
-        {page("<chart/>"), "Unexpected element <chart>"},
-        {page("<reportTitle><text colour=\"red\">x</text></reportTitle>"), "Unknown attribute 'colour' on <text>"},
-        {page("<reportTitle height=\"abc\"/>"), "Attribute 'height' must be a number from 0 to 5000"},
-        {page("<reportTitle height=\"-5\"/>"), "Attribute 'height' must be a number from 0 to 5000"},
-        {page("<reportTitle height=\"1e9\"/>"), "Attribute 'height' must be a number from 0 to 5000"},
-        {page("<reportTitle><text size=\"0\">x</text></reportTitle>"), "Attribute 'size' must be a number from 1 to 500"},
-        {page("<reportTitle><text align=\"middle\">x</text></reportTitle>"), "Attribute 'align' has an unknown value 'middle'"},
-        {page("<reportTitle><text color=\"no-colour\">x</text></reportTitle>"), "Attribute 'color' is no colour"},
-        {page("<reportTitle><text bold=\"yes\">x</text></reportTitle>"), "Attribute 'bold' must be true or false"},
-        {page("<reportTitle><text border=\"around\">x</text></reportTitle>"), "Unknown border side 'around'"},
-        {page("<reportTitle><text>x<b>y</b></text></reportTitle>"), "Expected character data"},
-        {page("<reportTitle><picture>!!not base64!!</picture></reportTitle>"), "The picture data is not base64"},
-        {page("<reportTitle/><reportTitle/>"), "<reportTitle> appears twice"},
-        {page("stray text"), "Unexpected text 'stray text'"},
-        {"<bandReport version=\"1\"><page marginLeft=\"150\" marginRight=\"100\"/></bandReport>", "The margins leave no printable area"},
-        {page("<data height=\"5\"/>"), "A data band needs a dataSet"},
-        {page("<data dataSet=\"a\" link=\"x=y\"/>"), "Only a nested data band can be linked to a master"},
-        {page("<data dataSet=\"a\"><data dataSet=\"b\" link=\"x\"/></data>"), "A link is written detailField=masterField"},
-        {page("<data dataSet=\"a\"><group/></data>"), "A group needs a condition"},
-        {page("<data name=\"Lines\" dataSet=\"a\"/><data name=\"lines\" dataSet=\"b\"/>"), "Two data bands are named 'lines'"},
+        {"", "不是报表模板"},
+        {QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), "不是报表模板"},
+        {"<html><body>销售单</body></html>", "不是报表模板（根元素为<html>）"},
+        {"<?xml version=\"1.0\"?><Report Version=\"6.0\"><Page1/></Report>", "不是报表模板（根元素为<Report>）"},
+        {"<bandReport><page/></bandReport>", "不是报表模板（没有格式版本）"},
+        {"<bandReport version=\"2\"><page/></bandReport>", "不支持第2版的模板格式"},
+        {"<bandReport version=\"1\"><page>", "文档过早的结束"},
+        {laughs, "不接受文档类型声明"},
+        {"<bandReport version=\"1\"></bandReport>", "模板中没有页面"},
+        {"<bandReport version=\"1\"><page/></bandReport><more/>", "文档末尾有额外内容"},
+        {page("<chart/>"), "此处不应有元素<chart>"},
+        {page("<reportTitle><text colour=\"red\">x</text></reportTitle>"), "<text>上有未知的属性“colour”"},
+        {page("<reportTitle height=\"abc\"/>"), "属性“height”应为0到5000之间的数字"},
+        {page("<reportTitle height=\"-5\"/>"), "属性“height”应为0到5000之间的数字"},
+        {page("<reportTitle height=\"1e9\"/>"), "属性“height”应为0到5000之间的数字"},
+        {page("<reportTitle><text size=\"0\">x</text></reportTitle>"), "属性“size”应为1到500之间的数字"},
+        {page("<reportTitle><text align=\"middle\">x</text></reportTitle>"), "属性“align”的值“middle”无法识别"},
+        {page("<reportTitle><text color=\"no-colour\">x</text></reportTitle>"), "属性“color”不是颜色"},
+        {page("<reportTitle><text bold=\"yes\">x</text></reportTitle>"), "属性“bold”应为true或false"},
+        {page("<reportTitle><text border=\"around\">x</text></reportTitle>"), "未知的边框“around”"},
+        {page("<reportTitle><text>x<b>y</b></text></reportTitle>"), "需要字符数据"},
+        {page("<reportTitle><picture>!!not base64!!</picture></reportTitle>"), "图片数据不是base64编码"},
+        {page("<reportTitle/><reportTitle/>"), "<reportTitle>出现了两次"},
+        {page("stray text"), "此处不应有文字“stray text”"},
+        {"<bandReport version=\"1\"><page marginLeft=\"150\" marginRight=\"100\"/></bandReport>", "页边距过大，没有可打印的区域"},
+        {page("<data height=\"5\"/>"), "数据区需要指定数据集（dataSet）"},
+        {page("<data dataSet=\"a\" link=\"x=y\"/>"), "只有嵌套的数据区才能关联主数据区"},
+        {page("<data dataSet=\"a\"><data dataSet=\"b\" link=\"x\"/></data>"), "关联应写作 明细字段=主字段"},
+        {page("<data dataSet=\"a\"><group/></data>"), "分组需要条件"},
+        {page("<data name=\"Lines\" dataSet=\"a\"/><data name=\"lines\" dataSet=\"b\"/>"), "有两个数据区都名为“lines”"},
     };
     for (const auto& [input, reason] : cases) {
         const TemplateReadResult read = readTemplate(input);
@@ -193,7 +196,7 @@ TEST(TemplateFormat, DamagedAndForeignInputIsRefusedWithAReason)
     for (int i = 0; i < 40; ++i)
         deep += "<data dataSet=\"a\">";
     deep += QByteArray("</data>").repeated(40) + "</page></bandReport>";
-    EXPECT_TRUE(readTemplate(deep).error.contains(QStringLiteral("Data sections nested too deeply")));
+    EXPECT_TRUE(readTemplate(deep).error.contains(QStringLiteral("数据区嵌套过深")));
 }
 
 TEST(TemplateFormat, ARefusedFileLeavesTheLoadedTemplate)
@@ -209,11 +212,11 @@ TEST(TemplateFormat, ARefusedFileLeavesTheLoadedTemplate)
     ASSERT_TRUE(image.save(foreign, "PNG"));
     QString error;
     EXPECT_FALSE(r.loadFromFile(foreign, &error));
-    EXPECT_TRUE(error.startsWith(QStringLiteral("Not a report template"))) << error.toStdString();
+    EXPECT_TRUE(error.startsWith(QStringLiteral("不是报表模板"))) << error.toStdString();
     EXPECT_EQ(r.layout(), before);
 
     EXPECT_FALSE(r.loadFromFile(dir.filePath(QStringLiteral("missing.fr3")), &error));
-    EXPECT_TRUE(error.startsWith(QStringLiteral("Cannot read"))) << error.toStdString();
+    EXPECT_TRUE(error.startsWith(QStringLiteral("无法读取"))) << error.toStdString();
 
     // An oversized file is refused before it is read (a sparse file costs no disk).
     const QString huge = dir.filePath(QStringLiteral("huge.fr3"));
@@ -222,7 +225,7 @@ TEST(TemplateFormat, ARefusedFileLeavesTheLoadedTemplate)
     ASSERT_TRUE(file.resize(MaxTemplateBytes + 1));
     file.close();
     EXPECT_FALSE(r.loadFromFile(huge, &error));
-    EXPECT_TRUE(error.contains(QStringLiteral("larger than"))) << error.toStdString();
+    EXPECT_TRUE(error.contains(QStringLiteral("大于"))) << error.toStdString();
     EXPECT_EQ(r.layout(), before);
 }
 

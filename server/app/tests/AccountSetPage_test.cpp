@@ -5,6 +5,7 @@
 #include "server/app/AccountSetAdmin.h"
 #include "server/app/ManagementPassword.h"
 #include "server/app/ZangTaoXinXi.h"
+#include "server/app/WindowSettings.h"
 #include "server/app/tests/WindowFixture.h"
 
 #include <QLineEdit>
@@ -301,6 +302,9 @@ TEST_F(AccountSetPageTest, BackupAndRestoreGiveBackTheSameContents)
     EXPECT_TRUE(fileRequests[0].save);
     EXPECT_EQ(fileRequests[0].title, QStringLiteral("请输入备份文件名及备份位置"));
     EXPECT_EQ(fileRequests[0].proposedName, ProposedBackupName(QStringLiteral("zt05"), QDate::currentDate()));
+    // The first backup starts in the user's documents folder, not in the program's working folder.
+    EXPECT_EQ(fileRequests[0].folder, BackupDialogFolder(setPath() + QStringLiteral("no.ini")));
+    EXPECT_NE(fileRequests[0].folder, workingFolder);
     EXPECT_TRUE(QFile::exists(backupFile));
 
     // The same name again: asked first; No keeps the file.
@@ -332,6 +336,11 @@ TEST_F(AccountSetPageTest, BackupAndRestoreGiveBackTheSameContents)
     EXPECT_EQ(contentsOf(database), original);
     EXPECT_FALSE(QFile::exists(database + QStringLiteral(".restoring")));
     EXPECT_EQ(QDir::currentPath(), workingFolder);  // the server never changes it
+    // The later dialogs start where the backup went.
+    ASSERT_EQ(fileRequests.size(), 3u);
+    for (size_t i = 1; i < fileRequests.size(); ++i)
+        EXPECT_EQ(fileRequests[i].folder, backups.path()) << i;
+    EXPECT_FALSE(fileRequests[2].save);
 }
 
 TEST_F(AccountSetPageTest, FailedRestoreLeavesTheDatabaseAndFailedBackupTheOldFile)

@@ -1,10 +1,13 @@
 // Pictures of the server window's pages and its dialogs, written to the build folder
 // (screenshots/server_*.png) so that a person can look at them.
 
+#include "server/app/AccountSetAdmin.h"
 #include "server/app/UpdateForm.h"
 #include "server/app/ZangTaoXinXi.h"
 #include "server/app/tests/WindowFixture.h"
 
+#include <QAbstractItemView>
+#include <QFileDialog>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -64,6 +67,33 @@ TEST_F(ServerWindowTest, PicturesOfThePagesAndDialogs)
     TFrmUpdateForm upgrade(&w);
     upgrade.show();
     save(upgrade, QStringLiteral("server_upgrade_dialog.png"));
+}
+
+TEST_F(ServerWindowTest, PictureOfTheBackupDialogInTheFolderOfTheLastBackup)
+{
+    TFrmZck_JxcS_201312071006& w = open();
+    QTemporaryDir backups;
+    for (const char* name : {"zt01 2026-12-29 备份.QvBak", "zt01 2026-12-30 备份.QvBak"}) {
+        QFile file(backups.filePath(QString::fromUtf8(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    const QString proposed = ProposedBackupName(QStringLiteral("zt01"), QDate(2026, 12, 31));
+    QString shownFolder, shownName;
+    whenModal<QFileDialog>([&](QFileDialog* dialog) {
+        dialog->resize(720, 420);
+        auto* files = dialog->findChild<QAbstractItemView*>(QStringLiteral("listView"));
+        ASSERT_NE(files, nullptr);
+        EXPECT_TRUE(stocktest::waitUntil([&] { return files->model()->rowCount(files->rootIndex()) == 2; }));
+        save(*dialog, QStringLiteral("server_backup_dialog.png"));
+        shownFolder = dialog->directory().absolutePath();
+        shownName = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text();
+        dialog->reject();
+    });
+    const QString chosen = ChooseFileInDialog(&w, {true, QStringLiteral("请输入备份文件名及备份位置"),
+                                                   QStringLiteral("备份文件(.QvBak) (*.QvBak)"), proposed, backups.path()});
+    EXPECT_TRUE(chosen.isEmpty());
+    EXPECT_EQ(shownFolder, QDir(backups.path()).absolutePath());
+    EXPECT_EQ(shownName, proposed);
 }
 
 } // namespace

@@ -11,7 +11,10 @@
 #include "tests/support/TestSupport.h"
 
 #include <QDate>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QUrlQuery>
 #include <gtest/gtest.h>
@@ -105,6 +108,24 @@ TEST(Settings, NumberAccountPasswordIsStoredProtectedAndOlderClearValuesStillRea
               QStringLiteral("written-in-clear"));
     EXPECT_EQ(RevealSetting(ProtectSetting(QStringLiteral("x"), QStringLiteral("QmRbtLvN")), QStringLiteral("OtherKey")),
               QString());
+}
+
+TEST(Settings, BackupDialogsStartWhereTheLastBackupWentWhileThatFolderExists)
+{
+    QTemporaryDir dir;
+    const QString ini = dir.filePath(QStringLiteral("Set.Ini"));
+    QString fallback = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (fallback.isEmpty() || !QFileInfo(fallback).isDir())
+        fallback = QDir::homePath();
+    EXPECT_EQ(BackupDialogFolder(ini), fallback);  // nothing remembered yet
+
+    const QString backups = dir.filePath(QStringLiteral("备份"));
+    ASSERT_TRUE(QDir().mkpath(backups));
+    WriteBackupDialogFolder(ini, backups + QStringLiteral("/zt01 2026-12-31 备份.QvBak"));
+    EXPECT_EQ(BackupDialogFolder(ini), backups);
+
+    ASSERT_TRUE(QDir(backups).removeRecursively());
+    EXPECT_EQ(BackupDialogFolder(ini), fallback);  // a folder that is gone is not offered
 }
 
 TEST(Settings, FileWithSecretsIsReadableByItsOwnerOnlyAndStaysSo)

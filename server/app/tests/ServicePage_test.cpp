@@ -69,6 +69,7 @@ TEST_F(ServerWindowTest, FirstShowStartsTheServiceWhichTheButtonStopsAndStartsAg
     click(w.btn7);
     EXPECT_EQ(w.lbl4->text(), QStringLiteral("服务运行中。"));
     EXPECT_TRUE(canConnect(port));
+    EXPECT_EQ(boxTexts(), QStringList());  // the address report is off: restarting says nothing
 }
 
 TEST_F(ServerWindowTest, PortChangesOnlyWhileStoppedAndOnlyToAWholeNumberInRange)
@@ -273,6 +274,22 @@ TEST_F(ServerWindowTest, AddressReportIsJudgedByTheNameServiceAnswer)
     EXPECT_TRUE(logText.contains(QStringLiteral("错误号：201108201034")));  // an answer without a marker
     EXPECT_FALSE(logText.contains(QStringLiteral("pw")));
     EXPECT_TRUE(boxTexts().isEmpty());
+}
+
+TEST_F(ServerWindowTest, StoppingAndStartingWithTheAddressReportOffShowsNoBox)
+{
+    // Switched on in the file but without a password: the first show turns it off.
+    writeIni(QStringLiteral("DataPort=%1\nChkYuMinChecked=1\nEdtSuZiZangHaoTxt=1001\n").arg(port));
+    TFrmZck_JxcS_201312071006& w = open();
+    ASSERT_TRUE(w.IsServiceRunning());
+    for (int round = 0; round < 2; ++round) {
+        click(w.btn7);
+        EXPECT_FALSE(w.IsServiceRunning());
+        click(w.btn7);
+        EXPECT_TRUE(w.IsServiceRunning());
+    }
+    EXPECT_FALSE(w.ChkYuMin->isChecked());
+    EXPECT_EQ(boxTexts(), QStringList());
 }
 
 TEST_F(ServerWindowTest, AddressReportNeedsAccountAndPassword)
