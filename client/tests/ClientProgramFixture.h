@@ -126,7 +126,7 @@ public:
     {
         m_process.start(QStringLiteral(STOCK_BINARY_DIR "/bin/stockserver"), {QStringLiteral("--home"), m_home.path()});
         ASSERT_TRUE(m_process.waitForStarted());
-        ASSERT_TRUE(stocktest::waitUntil([&] { return listsAccountSets(port); }, 60000));
+        ASSERT_TRUE(stocktest::waitUntil([&] { return listsAccountSets(port); }));
     }
 
     void stop()
@@ -134,7 +134,7 @@ public:
         if (m_process.state() == QProcess::NotRunning)
             return;
         m_process.terminate();
-        m_process.waitForFinished(60000);
+        m_process.waitForFinished(stocktest::WaitMs);
     }
 
     const quint16 port;
