@@ -126,12 +126,18 @@ void TextLayouter::draw(QPainter& painter, const QString& text, const TextStyle&
         top += (inner.height() - laid.height) / 2;
     else if (style.vAlign == VAlign::Bottom)
         top += inner.height() - laid.height;
-    // Qt aligns a line too long for a box that does not wrap as if it fitted; the clip cuts it.
-    const double left = inner.left();
+    const QPointF at(inner.left(), top);
+    painter.setPen(style.color);
+    // Qt aligns a line too long for a box that does not wrap as if it fitted, and a box may be
+    // lower than its lines; the clip cuts such a text. A text inside its box is drawn as it is,
+    // which spares the painter a saved and restored state per cell (in a PDF, most of its cost).
+    if (box.contains(laid.layout->boundingRect().translated(at))) {
+        laid.layout->draw(&painter, at);
+        return;
+    }
     painter.save();
     painter.setClipRect(box, Qt::IntersectClip);
-    painter.setPen(style.color);
-    laid.layout->draw(&painter, QPointF(left, top));
+    laid.layout->draw(&painter, at);
     painter.restore();
 }
 
