@@ -8,7 +8,6 @@
 
 #include <QCryptographicHash>
 #include <QProcess>
-#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 using namespace reporttest;
