@@ -1,38 +1,72 @@
-// Preparing a 2 000-row report and exporting it to PDF; prints the time per page.
-// Run by hand: ./report_bench
+// The report engine on a goods sales list printed with the default template (numbered rows whose
+// cells wrap and grow, column titles on every page, "第 n 页 / 共 m 页" under each page, so that
+// the engine lays the list out twice): 2 000 rows prepared, 20 000 rows prepared, and 2 000 rows
+// prepared and written as a PDF file. Each figure is printed beside its floor, measured in the
+// same run and interleaved with it: the same work done by the shortest means, without the engine.
+// - Preparing: every cell's text formatted, each distinct text measured once with a QTextLayout
+//   in its column's font and width, the rows stacked into pages of the same printable height.
+// - The PDF: after that preparation, the same texts with their cell borders drawn with plain
+//   QPainter calls (drawRect, drawText) on as many pages of a QPdfWriter.
+// Each figure is the median of several runs. Run by hand, in a Release build: ./report_bench
 
 #include "platform/dataset/DataSet.h"
 #include "platform/report/DefaultTemplate.h"
 #include "platform/report/Export.h"
 #include "platform/report/Report.h"
+#include "platform/report/TextLayout.h"
 
+#include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QHash>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QTemporaryDir>
-#include <benchmark/benchmark.h>
+#include <QTextLayout>
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <vector>
 
 namespace {
 
-constexpr int Rows = 2000;
+const QString LinesSet = QStringLiteral("主表");
 
-std::unique_ptr<ds::DataSet> lines()
+struct Line {
+    QString code, name, unit;
+    Currency quantity, price, amount;
+};
+
+std::vector<Line> makeLines(int rows)
+{
+    std::vector<Line> lines;
+    lines.reserve(size_t(rows));
+    for (int i = 0; i < rows; ++i) {
+        const Currency quantity = Currency::fromInt(1 + i % 37), price = Currency::fromRaw(12500 + i % 101 * 2500);
+        // Every seventh name is long enough to wrap onto a second line.
+        const QString name = i % 7 == 3 ? QStringLiteral("商品名称 %1 号规格 不锈钢十字盘头自攻螺丝 每盒一千只装").arg(i)
+                                        : QStringLiteral("商品名称 %1 号规格").arg(i);
+        lines.push_back({QStringLiteral("SP%1").arg(10000 + i), name, QStringLiteral("箱"), quantity, price, quantity * price});
+    }
+    return lines;
+}
+
+std::unique_ptr<ds::DataSet> dataSetOf(const std::vector<Line>& lines)
 {
     using ds::FieldType;
     auto field = [](const char* name, FieldType type) {
         ds::Field f;
         f.name = QString::fromLatin1(name);
         f.type = type;
-        f.size = type == FieldType::Fixed ? 18 : 60;
+        f.size = type == FieldType::Fixed ? 18 : 80;
         f.decimals = type == FieldType::Fixed ? 4 : 0;
         return f;
     };
     ds::Table table;
     table.fields = {field("spbh", FieldType::String), field("pm", FieldType::String), field("dw", FieldType::String),
                     field("sl", FieldType::Fixed), field("dj", FieldType::Fixed), field("je", FieldType::Fixed)};
-    for (int i = 0; i < Rows; ++i) {
-        const Currency quantity = Currency::fromInt(1 + i % 37), price = Currency::fromRaw(12500 + i % 101 * 2500);
-        table.rows.push_back({QStringLiteral("SP%1").arg(10000 + i), QStringLiteral("商品名称 %1 号规格").arg(i), QStringLiteral("箱"),
-                              quantity, price, quantity * price});
-    }
+    for (const Line& l : lines)
+        table.rows.push_back({l.code, l.name, l.unit, l.quantity, l.price, l.amount});
     auto set = std::make_unique<ds::DataSet>();
     set->load(std::move(table));
     return set;
@@ -42,7 +76,7 @@ report::Template listTemplate()
 {
     report::DefaultTemplateSpec spec;
     spec.title = QStringLiteral("商品销售明细表");
-    spec.lineDataSet = QStringLiteral("主表");
+    spec.lineDataSet = LinesSet;
     spec.lineNumberCaption = QStringLiteral("序号");
     spec.lineColumns = {{"spbh", "商品编号", 80}, {"pm", "品名", 200}, {"dw", "单位", 40, report::HAlign::Center},
                         {"sl", "数量", 60, report::HAlign::Right, 2, true}, {"dj", "单价", 70, report::HAlign::Right, 2},
@@ -51,54 +85,238 @@ report::Template listTemplate()
     return report::makeDefaultTemplate(spec);
 }
 
-void perPage(benchmark::State& state, int pages)
+// ---- the floor: the same list without the engine -------------------------------------------
+
+struct FloorCell {
+    QRectF rect;  // mm, on the page
+    QFont font;
+    Qt::Alignment align;
+    QString text;
+    bool wrap;
+    bool border;
+};
+
+struct FloorPages {
+    std::vector<std::vector<FloorCell>> pages;
+};
+
+Qt::Alignment alignmentOf(const report::ReportObject& o)
 {
-    state.counters["pages"] = pages;
-    state.counters["time_per_page"] = benchmark::Counter(double(pages) * double(state.iterations()),
-                                                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    const Qt::Alignment h = o.hAlign == report::HAlign::Right    ? Qt::AlignRight
+                            : o.hAlign == report::HAlign::Center ? Qt::AlignHCenter
+                                                                 : Qt::AlignLeft;
+    return h | Qt::AlignVCenter;
 }
 
-void prepareReport(benchmark::State& state)
-{
-    const auto data = lines();
-    report::Report r;
-    r.setTemplate(listTemplate());
-    r.setDataSet(QStringLiteral("主表"), data.get());
-    int pages = 0;
-    for (auto _ : state) {
-        const report::PrepareResult result = r.prepare();
-        if (!result.ok()) {
-            state.SkipWithError(result.error.toStdString().c_str());
-            return;
+// What the floor takes from the template: the table's columns with their fonts, the texts above
+// the table on every page (title, column titles) and the page number under it.
+struct FloorLayout {
+    struct Column {
+        double left, width;
+        QFont font;
+        Qt::Alignment align;
+    };
+    std::vector<Column> columns;
+    std::vector<FloorCell> heading;
+    FloorCell pageNumber;
+    double rowHeight = 0, top = 0, bottom = 0, marginLeft = 0;
+    QSizeF paper;
+
+    explicit FloorLayout(const report::Template& t)
+    {
+        const report::PageTemplate& page = t.pages.front();
+        const report::Band& row = page.sections.front().data;
+        for (const report::ReportObject& o : row.objects)
+            columns.push_back({o.rect.left(), o.rect.width(), report::layoutFont(o.font), alignmentOf(o)});
+        rowHeight = row.height;
+        marginLeft = page.setup.marginLeft;
+        double y = page.setup.marginTop;
+        for (const report::Band* band : {&*page.pageHeader, &*page.sections.front().columnHeader}) {
+            for (const report::ReportObject& o : band->objects)
+                if (o.kind == report::ObjectKind::Text)
+                    heading.push_back({o.rect.translated(marginLeft, y), report::layoutFont(o.font), alignmentOf(o),
+                                       QString(o.text).replace(QLatin1String("[["), QLatin1String("[")), o.wordWrap, o.borders.any()});
+            y += band->height;
         }
-        pages = result.report->pageCount();
+        top = y;
+        bottom = page.setup.size().height() - page.setup.marginBottom - page.pageFooter->height;
+        const report::ReportObject& number = page.pageFooter->objects.front();
+        pageNumber = {number.rect.translated(marginLeft, bottom), report::layoutFont(number.font), alignmentOf(number),
+                      QStringLiteral("第 %1 页 / 共 %2 页"), false, false};
+        paper = page.setup.size();
     }
-    perPage(state, pages);
+};
+
+FloorPages floorPrepare(const std::vector<Line>& lines, const FloorLayout& layout)
+{
+    QHash<QString, double> measured[8];
+    auto height = [&](int column, const QString& text) {
+        auto known = measured[column].constFind(text);
+        if (known != measured[column].constEnd())
+            return *known;
+        const FloorLayout::Column& c = layout.columns[size_t(column)];
+        QTextLayout textLayout(text, c.font);
+        QTextOption option(c.align);
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        textLayout.setTextOption(option);
+        textLayout.beginLayout();
+        double h = 0;
+        for (QTextLine line = textLayout.createLine(); line.isValid(); line = textLayout.createLine()) {
+            line.setLineWidth((c.width - 2 * report::TextPaddingX) * report::UnitsPerMm);
+            h += line.height();
+        }
+        textLayout.endLayout();
+        h = h / report::UnitsPerMm + 2 * report::TextPaddingY;
+        measured[column].insert(text, h);
+        return h;
+    };
+    FloorPages out;
+    out.pages.emplace_back();
+    double y = layout.top;
+    int number = 0;
+    for (const Line& l : lines) {
+        const QString texts[] = {QString::number(++number), l.code, l.name, l.unit,
+                                 l.quantity.toString(2, true), l.price.toString(2, true), l.amount.toString(2, true)};
+        double rowHeight = layout.rowHeight;
+        for (int c = 0; c < 7; ++c)
+            rowHeight = std::max(rowHeight, height(c, texts[c]));
+        if (y + rowHeight > layout.bottom) {
+            out.pages.emplace_back();
+            y = layout.top;
+        }
+        for (int c = 0; c < 7; ++c) {
+            const FloorLayout::Column& col = layout.columns[size_t(c)];
+            out.pages.back().push_back({QRectF(layout.marginLeft + col.left, y, col.width, rowHeight), col.font, col.align, texts[c], true, true});
+        }
+        y += rowHeight;
+    }
+    return out;
 }
 
-void prepareAndExportPdf(benchmark::State& state)
+void floorPdf(const FloorPages& pages, const FloorLayout& layout, const QString& path)
 {
-    const auto data = lines();
+    QPdfWriter writer(path);
+    writer.setResolution(600);
+    writer.setPageSize(QPageSize(layout.paper, QPageSize::Millimeter));
+    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+    QPainter painter(&writer);
+    const double scale = writer.resolution() / 25.4 / report::UnitsPerMm;
+    auto draw = [&](const FloorCell& cell) {
+        const QRectF box(cell.rect.left() * report::UnitsPerMm, cell.rect.top() * report::UnitsPerMm,
+                         cell.rect.width() * report::UnitsPerMm, cell.rect.height() * report::UnitsPerMm);
+        if (cell.border)
+            painter.drawRect(box);
+        painter.setFont(cell.font);
+        painter.drawText(box.adjusted(report::TextPaddingX * report::UnitsPerMm, report::TextPaddingY * report::UnitsPerMm,
+                                      -report::TextPaddingX * report::UnitsPerMm, -report::TextPaddingY * report::UnitsPerMm),
+                         int(cell.align) | (cell.wrap ? Qt::TextWordWrap : 0), cell.text);
+    };
+    const int total = int(pages.pages.size());
+    for (int p = 0; p < total; ++p) {
+        if (p > 0)
+            writer.newPage();
+        painter.save();
+        painter.scale(scale, scale);
+        painter.setPen(QPen(Qt::black, 0.2 * report::UnitsPerMm));
+        for (const FloorCell& cell : layout.heading)
+            draw(cell);
+        for (const FloorCell& cell : pages.pages[size_t(p)])
+            draw(cell);
+        FloorCell number = layout.pageNumber;
+        number.text = number.text.arg(p + 1).arg(total);
+        draw(number);
+        painter.restore();
+    }
+}
+
+// ---- measuring ---------------------------------------------------------------------------
+
+double seconds(const std::function<void()>& work)
+{
+    QElapsedTimer timer;
+    timer.start();
+    work();
+    return double(timer.nsecsElapsed()) / 1e9;
+}
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+struct Measured {
+    double figure = 0, floor = 0;
+    int pages = 0, floorPages = 0;
+};
+
+// The engine's preparation and the floor's, `runs` times each, taking turns.
+Measured measurePrepare(int rows, int runs, const report::Template& tmpl)
+{
+    const std::vector<Line> lines = makeLines(rows);
+    const auto data = dataSetOf(lines);
+    const FloorLayout layout(tmpl);
     report::Report r;
-    r.setTemplate(listTemplate());
-    r.setDataSet(QStringLiteral("主表"), data.get());
+    r.setTemplate(tmpl);
+    r.setDataSet(LinesSet, data.get());
+    std::vector<double> figure, floor;
+    Measured m;
+    for (int i = 0; i < runs; ++i) {
+        figure.push_back(seconds([&] {
+            const report::PrepareResult result = r.prepare();
+            if (!result.ok()) {
+                std::fprintf(stderr, "%s\n", qPrintable(result.error));
+                std::exit(1);
+            }
+            m.pages = result.report->pageCount();
+        }));
+        floor.push_back(seconds([&] { m.floorPages = int(floorPrepare(lines, layout).pages.size()); }));
+    }
+    m.figure = median(figure);
+    m.floor = median(floor);
+    return m;
+}
+
+// Preparing and writing the PDF, and the same two steps of the floor.
+Measured measurePdf(int rows, int runs, const report::Template& tmpl)
+{
+    const std::vector<Line> lines = makeLines(rows);
+    const auto data = dataSetOf(lines);
+    const FloorLayout layout(tmpl);
+    report::Report r;
+    r.setTemplate(tmpl);
+    r.setDataSet(LinesSet, data.get());
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("bench.pdf"));
-    int pages = 0;
-    for (auto _ : state) {
-        const report::PrepareResult result = r.prepare();
-        const report::ExportResult exported = result.ok() ? report::exportReport(*result.report, report::ExportFormat::Pdf, path) : report::ExportResult{};
-        if (!exported.ok()) {
-            state.SkipWithError((result.error + exported.message).toStdString().c_str());
-            return;
-        }
-        pages = result.report->pageCount();
+    const QString path = dir.filePath(QStringLiteral("engine.pdf")), floorPath = dir.filePath(QStringLiteral("floor.pdf"));
+    std::vector<double> figure, floor;
+    Measured m;
+    for (int i = 0; i < runs; ++i) {
+        figure.push_back(seconds([&] {
+            const report::PrepareResult result = r.prepare();
+            const report::ExportResult exported =
+                result.ok() ? report::exportReport(*result.report, report::ExportFormat::Pdf, path) : report::ExportResult{};
+            if (!exported.ok()) {
+                std::fprintf(stderr, "%s%s\n", qPrintable(result.error), qPrintable(exported.message));
+                std::exit(1);
+            }
+            m.pages = result.report->pageCount();
+        }));
+        floor.push_back(seconds([&] {
+            const FloorPages pages = floorPrepare(lines, layout);
+            floorPdf(pages, layout, floorPath);
+            m.floorPages = int(pages.pages.size());
+        }));
     }
-    perPage(state, pages);
+    m.figure = median(figure);
+    m.floor = median(floor);
+    return m;
 }
 
-BENCHMARK(prepareReport)->Unit(benchmark::kMillisecond);
-BENCHMARK(prepareAndExportPdf)->Unit(benchmark::kMillisecond);
+void print(const char* what, const Measured& m, double goal)
+{
+    std::printf("%-34s %8.3f s  (goal %5.2f s)   floor %8.3f s   %5.2f× the floor   pages %d / floor %d\n", what, m.figure, goal,
+                m.floor, m.figure / m.floor, m.pages, m.floorPages);
+}
 
 } // namespace
 
@@ -108,8 +326,19 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    const report::Template tmpl = listTemplate();
+
+    // A first preparation loads the fonts, as the first print of a session does.
+    measurePrepare(200, 1, tmpl);
+    const Measured small = measurePrepare(2000, 7, tmpl);
+    const Measured large = measurePrepare(20000, 3, tmpl);
+    const Measured pdf = measurePdf(2000, 5, tmpl);
+
+    std::printf("report engine, goods sales list on the default template (median of runs, floor measured alongside)\n");
+    print("prepare 2 000 rows", small, 0.15);
+    print("prepare 20 000 rows", large, 1.5);
+    print("prepare 2 000 rows and write PDF", pdf, 2 * small.figure);
+    std::printf("%-34s %8.2f×  (goal 2×)            floor %7.2f×\n", "  PDF run / preparation", pdf.figure / small.figure,
+                pdf.floor / small.floor);
     return 0;
 }

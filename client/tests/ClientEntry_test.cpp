@@ -20,7 +20,7 @@ TEST(StockClientApplication, AnEscapedExceptionIsShownLoggedAndTheProgramGoesOn)
 
     QProcess probe;
     probe.start(QStringLiteral(NOTIFY_GUARD_PROBE), {log});
-    ASSERT_TRUE(probe.waitForFinished(60000)) << probe.errorString().toStdString();
+    ASSERT_TRUE(probe.waitForFinished(stocktest::WaitMs)) << probe.errorString().toStdString();
     EXPECT_EQ(probe.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(probe.exitCode(), 0) << probe.readAllStandardError().toStdString();
 

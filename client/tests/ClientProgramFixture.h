@@ -128,7 +128,7 @@ public:
     {
         m_process.start(QStringLiteral(STOCK_BINARY_DIR "/bin/stockserver"), {QStringLiteral("--home"), m_home.path()});
         ASSERT_TRUE(m_process.waitForStarted());
-        ASSERT_TRUE(stocktest::waitUntil([&] { return listsAccountSets(port); }, 60000));
+        ASSERT_TRUE(stocktest::waitUntil([&] { return listsAccountSets(port); }));
     }
 
     void stop()
@@ -137,7 +137,7 @@ public:
             return;
         resume();  // a stopped process would not see the request to end
         m_process.terminate();
-        m_process.waitForFinished(60000);
+        m_process.waitForFinished(stocktest::WaitMs);
     }
 
     // The server as it dies: every connection is cut at once.

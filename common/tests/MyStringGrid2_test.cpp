@@ -182,7 +182,7 @@ protected:
         for (int col = 1; col < grid.ColCount(); ++col)
             grid.setColWidths(col, 80);
         grid.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid, stocktest::WaitMs));
     }
 
     // Where the view itself puts a data cell, in the grid's coordinates, with the grid line
@@ -355,7 +355,7 @@ TEST(MyStringGrid2Focus, LeavingAnOpenEditorHandsItsTextToTheCell)
         QObject::connect(save, &QPushButton::clicked, [&] { seenBySave = grid->Cells(1, 2); });
         window.show();
         window.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window, stocktest::WaitMs));
 
         grid->setFocus();
         grid->setCurrentCell(1, 2);

@@ -23,7 +23,7 @@ QString pictureFile(const QString& name)
 void saveAndCheck(QWidget& widget, const QString& name)
 {
     widget.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&widget));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&widget, stocktest::WaitMs));
     const QImage picture = widget.grab().toImage();
     ASSERT_FALSE(picture.isNull());
     EXPECT_EQ(picture.size(), widget.size() * widget.devicePixelRatio());

@@ -35,13 +35,14 @@ void writePdf(const PreparedReport& report, const QString& path)
         QPainter painter;
         if (!painter.begin(&writer))
             throw ExportFailure{QStringLiteral("无法开始写PDF文件%1").arg(path)};
+        TextLayouter text;
         for (size_t i = 0; i < report.pages.size(); ++i) {
             if (i > 0) {
                 writer.setPageLayout(pageLayoutFor(report.pages[i]));
                 writer.newPage();
             }
             const QRect paper = writer.pageLayout().fullRectPixels(writer.resolution());
-            renderPage(painter, report.pages[i], QRectF(QPointF(0, 0), QSizeF(paper.size())));
+            renderPage(painter, report.pages[i], QRectF(QPointF(0, 0), QSizeF(paper.size())), text);
         }
         painter.end();
     }

@@ -49,14 +49,14 @@ void drawPicture(QPainter& p, const PageItem& item)
     p.drawImage(box, item.image);
 }
 
-void drawItem(QPainter& p, const PageItem& item)
+void drawItem(QPainter& p, const PageItem& item, TextLayouter& text)
 {
     switch (item.kind) {
     case ItemKind::Text: {
         const QRectF box = scaled(item.rect);
         if (item.fill.isValid())
             p.fillRect(box, item.fill);
-        drawText(p, item.text, item.style, item.rect);
+        text.draw(p, item.text, item.style, item.rect);
         drawBorders(p, box, item.borders);
         break;
     }
@@ -82,6 +82,12 @@ void drawItem(QPainter& p, const PageItem& item)
 
 void renderPage(QPainter& painter, const PreparedPage& page, const QRectF& target, bool background)
 {
+    TextLayouter text;
+    renderPage(painter, page, target, text, background);
+}
+
+void renderPage(QPainter& painter, const PreparedPage& page, const QRectF& target, TextLayouter& text, bool background)
+{
     if (page.size.isEmpty() || target.isEmpty())
         return;
     painter.save();
@@ -92,7 +98,7 @@ void renderPage(QPainter& painter, const PreparedPage& page, const QRectF& targe
     painter.translate(target.topLeft());
     painter.scale(target.width() / (page.size.width() * UnitsPerMm), target.height() / (page.size.height() * UnitsPerMm));
     for (const PageItem& item : page.items)
-        drawItem(painter, item);
+        drawItem(painter, item, text);
     painter.restore();
 }
 

@@ -3,6 +3,7 @@
 // receive the same drawing.
 
 #include "platform/report/PreparedReport.h"
+#include "platform/report/TextLayout.h"
 
 #include <QImage>
 #include <QPageLayout>
@@ -15,6 +16,8 @@ namespace report {
 // Paints `page` scaled into `target` (the painter's coordinates). With `background` the page
 // is first filled white; printers leave it out.
 void renderPage(QPainter& painter, const PreparedPage& page, const QRectF& target, bool background = true);
+// The same with the layouter of a whole run of pages, which keeps fonts and texts they share.
+void renderPage(QPainter& painter, const PreparedPage& page, const QRectF& target, TextLayouter& text, bool background = true);
 
 // A page layout of the page's size and orientation without margins (the prepared page holds
 // its own margins), for printers and PDF writers.

@@ -490,7 +490,7 @@ private:
             const Stretch stretch = co.source->stretch;
             if (stretch != Stretch::None) {
                 if (item.kind == ItemKind::Text && !item.text.isEmpty()) {
-                    const double need = textHeight(item.text, item.style, item.rect.width());
+                    const double need = m_text.height(item.text, item.style, item.rect.width());
                     if (need > item.rect.height())
                         item.rect.setHeight(need);
                 }
@@ -810,6 +810,7 @@ private:
     std::vector<CompiledPage> m_pages;
     bool m_needsPageCount = false;
     int m_knownTotal = 0;
+    TextLayouter m_text;
 
     // Layout state
     std::vector<PreparedPage> m_output;

@@ -78,6 +78,7 @@ bool paintOnPrinter(const PreparedReport& report, QPrinter& printer, int from, i
             *error = QStringLiteral("打印机“%1”无法打印").arg(printer.printerName());
         return false;
     }
+    TextLayouter text;
     for (int n = first; n <= last; ++n) {
         const PreparedPage& page = report.pages[size_t(n - 1)];
         if (n > first) {
@@ -90,7 +91,7 @@ bool paintOnPrinter(const PreparedReport& report, QPrinter& printer, int from, i
             }
         }
         const QRectF paper = printer.paperRect(QPrinter::DevicePixel);
-        renderPage(painter, page, QRectF(QPointF(0, 0), paper.size()), false);
+        renderPage(painter, page, QRectF(QPointF(0, 0), paper.size()), text, false);
     }
     if (!painter.end()) {
         if (error)

@@ -156,7 +156,7 @@ private:
         out += s.hAlign == HAlign::Center ? "\\qc" : s.hAlign == HAlign::Right ? "\\qr" : "\\ql";
         // Frames have no vertical alignment; space before the text stands in for it.
         if (s.vAlign != VAlign::Top && !item.text.isEmpty()) {
-            const double free = item.rect.height() - textHeight(item.text, s, item.rect.width());
+            const double free = item.rect.height() - m_text.height(item.text, s, item.rect.width());
             const double before = s.vAlign == VAlign::Center ? free / 2 : free;
             if (before > 0)
                 out += "\\sb" + QByteArray::number(twips(before));
@@ -202,6 +202,7 @@ private:
 
     QStringList m_fonts;
     QList<QColor> m_colors;
+    TextLayouter m_text;
     QHash<QRgb, int> m_colorIndex;
 };
 

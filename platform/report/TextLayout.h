@@ -8,8 +8,12 @@
 #include <QFont>
 #include <QRectF>
 #include <QString>
+#include <memory>
+#include <unordered_map>
+#include <vector>
 
 class QPainter;
+class QTextLayout;
 
 namespace report {
 
@@ -22,10 +26,48 @@ constexpr double TextPaddingY = 0.3;
 
 QFont layoutFont(const FontSpec& spec);
 
-// Height (mm, padding included) that the text needs in a box `widthMm` wide.
-double textHeight(const QString& text, const TextStyle& style, double widthMm);
+// Measures and draws the texts of one preparation or one rendering. It keeps the fonts it made:
+// Qt drops the glyph metrics of a font nobody holds, and reading them again from the font file
+// was most of the cost of a cell. It remembers the heights it measured, since a column repeats
+// the same unit, price or name down the report and a report that counts its pages is laid out
+// twice, and the layouts it drew last. A layout depends only on the text, the font, the
+// wrapping, the alignment and the width, so what it remembers is what would be made again.
+class TextLayouter {
+public:
+    TextLayouter();
+    ~TextLayouter();
+    TextLayouter(const TextLayouter&) = delete;
+    TextLayouter& operator=(const TextLayouter&) = delete;
 
-// Draws the text into `rectMm` on a painter whose unit is 1/100 mm, clipped to the box.
-void drawText(QPainter& painter, const QString& text, const TextStyle& style, const QRectF& rectMm);
+    // Height (mm, padding included) that the text needs in a box `widthMm` wide.
+    double height(const QString& text, const TextStyle& style, double widthMm);
+
+    // Draws the text into `rectMm` on a painter whose unit is 1/100 mm, clipped to the box.
+    void draw(QPainter& painter, const QString& text, const TextStyle& style, const QRectF& rectMm);
+
+private:
+    struct Key {
+        QString text;
+        FontSpec font;
+        HAlign hAlign;
+        bool wordWrap;
+        double width;  // units
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash {
+        size_t operator()(const Key& key) const;
+    };
+    struct Laid {
+        std::unique_ptr<QTextLayout> layout;
+        double height = 0;  // units, all lines
+    };
+
+    const QFont& font(const FontSpec& spec);
+    Laid layOut(const QString& text, const TextStyle& style, double width);
+
+    std::vector<std::pair<FontSpec, QFont>> m_fonts;
+    std::unordered_map<Key, double, KeyHash> m_heights;  // units
+    std::unordered_map<Key, Laid, KeyHash> m_drawn;
+};
 
 } // namespace report

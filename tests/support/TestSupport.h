@@ -17,9 +17,15 @@ QT_END_NAMESPACE
 
 namespace stocktest {
 
+// How long a test waits for something that should happen at once. The whole suite runs in
+// parallel on a shared machine, where a step of a few milliseconds can take many seconds; a
+// long deadline costs nothing when the condition comes true and only ends a test gone wrong,
+// still well inside the time CTest allows a test.
+constexpr int WaitMs = 60000;
+
 // Waits until cond() holds or the deadline passes, processing events meanwhile.
 // Tests wait on conditions, never on fixed sleeps.
-inline bool waitUntil(const std::function<bool()>& cond, int timeoutMs = 10000)
+inline bool waitUntil(const std::function<bool()>& cond, int timeoutMs = WaitMs)
 {
     QDeadlineTimer deadline(timeoutMs);
     while (!cond()) {

@@ -23,7 +23,7 @@ protected:
             ASSERT_TRUE(stocktest::waitUntil([&] { return picker.ClientDataSetZb.fieldCount() > 0; }));
             act(picker);
         });
-        script.failAfter(20000);
+        script.failAfter();
         std::unique_ptr<T> chosen = PickBaseData<T>(nullptr);
         EXPECT_TRUE(script.finished());
         EXPECT_TRUE(script.unexpected().isEmpty()) << script.unexpected().join(u',').toStdString();

@@ -172,7 +172,7 @@ TEST_F(BianHaoGuiZeTest, MenuOpensItWithTitleAndKeyAndAFailedLoadClosesIt)
         seen = d.lbl1->text() + u'|' + d.RuleName + u'|' + d.edtBhqz->text();
         QTest::keyClick(&d, Qt::Key_Escape);
     });
-    script.failAfter(20000);
+    script.failAfter();
     EXPECT_TRUE(ShowModalForm(QStringLiteral("TFrmBianHaoBuiZe"), nullptr, args));
     EXPECT_TRUE(script.finished() && script.unexpected().isEmpty());
     EXPECT_EQ(seen, QStringLiteral("采购入库单编号设置|cgdzbst|CGD-"));

@@ -168,7 +168,7 @@ TEST_F(CaoZuoYuanTest, AddTakesTheEmployeeChosenInTheEmployeeList)
         ASSERT_TRUE(loaded(list));
         list.close();
     });
-    script.failAfter(30000);
+    script.failAfter();
 
     person::click(f.btn1);
     EXPECT_EQ(boxes(), QStringList{"友情提示：|添加操作员成功！"});
@@ -432,7 +432,7 @@ TEST_F(CaoZuoYuanTest, RightsOpensTheEditorForTheCurrentRow)
         edited = editor.lbl1->text();
         person::click(editor.btn2);
     });
-    script.failAfter(20000);
+    script.failAfter();
     person::click(f.btn3);
     EXPECT_TRUE(script.finished());
     EXPECT_EQ(edited, QStringLiteral("李四"));
@@ -453,7 +453,7 @@ TEST_F(CaoZuoYuanTest, TheMenuOpensItByName)
         listed = namesOf(dialog.ClientDataSet1);
         person::click(dialog.Btn5);
     });
-    script.failAfter(20000);
+    script.failAfter();
     EXPECT_TRUE(ShowModalForm(QStringLiteral("TFrmCaoZuoYuanGuanLi"), nullptr));
     EXPECT_TRUE(script.finished());
     EXPECT_EQ(listed, (QStringList{"张三", "李四", "默认员工"}));

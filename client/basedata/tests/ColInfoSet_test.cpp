@@ -218,7 +218,7 @@ TEST(ColInfoSetModal, SaveAndCancelThroughTheButtons)
             }
             person::click(d.findChild<QPushButton*>(save ? "btn2" : "btn6"));
         });
-        script.failAfter(5000);
+        script.failAfter();
         dlg.exec();
         EXPECT_TRUE(script.finished());
         EXPECT_EQ(dlg.HasSave, save);

@@ -249,7 +249,7 @@ TEST_F(ExcelImportTest, GoodsRowsGoInAndRefusedOnesAreCounted)
         d.selectFile(path);
         static_cast<QDialog&>(d).accept();
     });
-    script.failAfter(20000);
+    script.failAfter();
     person::click(form->btn1);
     EXPECT_TRUE(script.finished()) << script.unexpected().join(u',').toStdString();
     EXPECT_EQ(form->EdtWenJianMin->text(), path);

@@ -44,7 +44,7 @@ protected:
                                  f.CurentLbbh, f.CurentLbPath, f.CmdFormHwnd, f.fIsShowModal};
             f.btn2Click();
         });
-        script.failAfter(20000);
+        script.failAfter();
         act();
         EXPECT_TRUE(script.unexpected().isEmpty()) << script.unexpected().join(u',').toStdString();
         return opened;
@@ -211,7 +211,7 @@ TEST_F(JiLuTest, ASavedNewRecordReachesEveryListAndOnlyTheSenderMovesToIt)
         f.edtSpmc->setText(QStringLiteral("e新品"));
         f.btn1Click();
     });
-    script.failAfter(20000);
+    script.failAfter();
     click(sender, "btn5");
     ASSERT_TRUE(script.finished());
     ASSERT_EQ(boxes().size(), 1);

@@ -354,7 +354,7 @@ TEST_F(JiBenZiLiaoGuanLiTest, TheSortColumnAndImportDialogsWorkOnTheListsColumnS
             EXPECT_EQ(d.Lbzd.ColCount(), list.Lbzd.ColCount());
             d.reject();
         });
-    script.failAfter(20000);
+    script.failAfter();
 
     click(list, "btn22");
     EXPECT_EQ(list.btn22->text(), QStringLiteral("多列排序"));
@@ -473,7 +473,7 @@ TEST_F(JiBenZiLiaoGuanLiTest, ExportNeedsItsRightAndRowsAndAsksBeforeOverwriting
     };
     DialogScript script;
     script.then<QFileDialog>(chooseFile).then<QFileDialog>(chooseFile);
-    script.failAfter(20000);
+    script.failAfter();
     presenter = {};
     click(list, "SpeedButton1");
     ASSERT_TRUE(QFileInfo::exists(written));

@@ -423,7 +423,7 @@ TEST_F(EntryFormTest, TheCategoryButtonFilesTheRecordUnderTheChosenCategory)
         picker.tv1->setCurrentItem(picker.tv1->topLevelItem(0)->child(0));  // 五金
         person::click(picker.btn1);
     });
-    script.failAfter(20000);
+    script.failAfter();
     person::click(form->findChild<QPushButton*>(QStringLiteral("btn3")));
     EXPECT_TRUE(script.finished());
     EXPECT_EQ(preselected, QStringLiteral("螺丝"));

@@ -376,7 +376,7 @@ TEST_F(RecordPicker, TitleClicksAndTheSortDialogReorder)
         d.btn3Click();
         d.btn1Click();
     });
-    script.failAfter(5000);
+    script.failAfter();
     p->btn22Click();
     EXPECT_TRUE(script.finished());
     EXPECT_EQ(p->part<QPushButton>("btn22")->text(), QStringLiteral("多列排序"));
@@ -394,7 +394,7 @@ TEST_F(RecordPicker, ColumnDialogRebuildsTheGrid)
         d.btn5Click();
         d.btn2Click();
     });
-    script.failAfter(5000);
+    script.failAfter();
     p->btnBtnbtn13Click();
     EXPECT_TRUE(script.finished());
     EXPECT_FALSE(p->DbGrdEhZb->column(p->DbGrdEhZb->columnOf("DJBH")).visible);
@@ -414,7 +414,7 @@ TEST_F(RecordPicker, ViewingARowKeepsTheEntryFormsStartMode)
         p->Cds1.setRecNo(3);
         DialogScript script;
         script.then<TFakeEntryForm>([](TFakeEntryForm& f) { f.reject(); });
-        script.failAfter(5000);
+        script.failAfter();
         p->btnBtnbtn4Click();
         EXPECT_TRUE(script.finished());
         const TFakeEntryForm::Seen& seen = TFakeEntryForm::seen;
@@ -435,7 +435,7 @@ TEST_F(RecordPicker, AFailedFirstLoadClosesThePicker)
     p.ZSt = QStringLiteral("NO_SUCH_VIEW");
     p.fIsShowModal = true;
     DialogScript script;
-    script.failAfter(10000);
+    script.failAfter();
     EXPECT_EQ(p.exec(), QDialog::Rejected);
     EXPECT_FALSE(script.timedOut());
     EXPECT_FALSE(p.HasSelected);
@@ -457,7 +457,7 @@ TEST_F(RecordPicker, ChoosingARowAndKeepingTheLayout)
         d.grab().save(QStringLiteral(STOCK_BINARY_DIR "/screenshots/JiLuXuanZeBase.png"));
         person::click(d.part<QPushButton>("btnBtn4"));
     });
-    script.failAfter(10000);
+    script.failAfter();
     p.exec();
     EXPECT_TRUE(script.finished());
     EXPECT_TRUE(p.HasSelected);

@@ -100,7 +100,7 @@ TEST_F(LianXiWoMenTest, MenuOpensItModally)
         title = d.windowTitle() + u'|' + d.lbl1->text();
         QTest::keyClick(&d, Qt::Key_Escape);
     });
-    script.failAfter(20000);
+    script.failAfter();
     EXPECT_TRUE(ShowModalForm(QStringLiteral("TFrmLianXiWoMen"), nullptr));
     EXPECT_TRUE(script.finished() && script.unexpected().isEmpty());
     EXPECT_EQ(title, QStringLiteral("联系我们|朔岚棠简易进销存系统"));

@@ -181,7 +181,7 @@ TEST_F(SortDialog, AnUnknownSortTypeIsRefusedAndCloses)
     cols.SortType = TSortType(7);
     dlg.Lbzd = &cols;
     DialogScript script;
-    script.failAfter(5000);
+    script.failAfter();
     dlg.exec();
     EXPECT_FALSE(script.timedOut());
     EXPECT_EQ(boxTexts(), QStringList{"传入类型错误！"});
@@ -212,7 +212,7 @@ TEST(SortDialogModal, SaveAndCancelThroughTheButtons)
             }
             person::click(d.findChild<QPushButton*>(save ? "btn1" : "btn2"));
         });
-        script.failAfter(5000);
+        script.failAfter();
         dlg.exec();
         EXPECT_TRUE(script.finished());
         EXPECT_EQ(dlg.HadSave, save);

@@ -132,7 +132,7 @@ TEST_F(XiTonSeZhiTest, CancelKeepsTheSettingsAndTheNextOpeningShowsThemAgain)
             person::click(d.btn2);
         });
     }
-    script.failAfter(20000);
+    script.failAfter();
     EXPECT_TRUE(ShowModalForm(QStringLiteral("TFrmXiTonSeZhi"), nullptr));
     EXPECT_TRUE(ShowModalForm(QStringLiteral("TFrmXiTonSeZhi"), nullptr));
     EXPECT_TRUE(script.finished() && script.unexpected().isEmpty());

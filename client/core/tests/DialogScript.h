@@ -4,7 +4,11 @@
 // event loop, right after the dialog has been shown. A dialog that comes up with no step left, or
 // of another kind than the next step expects, is recorded and cancelled, and so is every dialog
 // once the deadline set with failAfter has passed, so that a test that goes wrong ends instead of
-// waiting.
+// waiting. Of the scripts alive at one time only the newest plays: an older one, its steps played
+// out, would otherwise take the next script's dialog for one out of turn and cancel it, or its
+// deadline would end a dialog the newer script is still working in.
+
+#include "tests/support/TestSupport.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -16,16 +20,21 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <deque>
 #include <functional>
+#include <vector>
 
 class DialogScript : public QObject {
 public:
     DialogScript()
     {
+        live().push_back(this);
         qApp->installEventFilter(this);
         m_deadline.setSingleShot(true);
         connect(&m_deadline, &QTimer::timeout, this, [this] {
+            if (!playing())
+                return;
             m_timedOut = true;
             for (QWidget* w : QApplication::topLevelWidgets()) {
                 auto* dialog = qobject_cast<QDialog*>(w);
@@ -34,7 +43,11 @@ public:
             }
         });
     }
-    ~DialogScript() override { qApp->removeEventFilter(this); }
+    ~DialogScript() override
+    {
+        qApp->removeEventFilter(this);
+        live().erase(std::find(live().begin(), live().end(), this));
+    }
 
     template <typename T>
     DialogScript& then(std::function<void(T&)> act)
@@ -45,7 +58,7 @@ public:
     }
 
     // From now on, a dialog still open after ms is cancelled.
-    void failAfter(int ms) { m_deadline.start(ms); }
+    void failAfter(int ms = stocktest::WaitMs) { m_deadline.start(ms); }
     bool timedOut() const { return m_timedOut; }
 
     bool finished() const { return m_steps.empty(); }
@@ -59,7 +72,7 @@ protected:
         if (event->type() != QEvent::Show)
             return false;
         auto* dialog = qobject_cast<QDialog*>(watched);
-        if (!dialog || !dialog->isWindow() || !dialog->isModal())
+        if (!dialog || !dialog->isWindow() || !dialog->isModal() || !playing())
             return false;
         QPointer<QDialog> target(dialog);
         if (m_timedOut || m_steps.empty() || !m_steps.front().matches(dialog)) {
@@ -80,6 +93,13 @@ protected:
     }
 
 private:
+    static std::vector<DialogScript*>& live()
+    {
+        static std::vector<DialogScript*> scripts;
+        return scripts;
+    }
+    bool playing() const { return live().back() == this; }
+
     struct Step {
         std::function<bool(QDialog*)> matches;
         std::function<void(QDialog*)> act;

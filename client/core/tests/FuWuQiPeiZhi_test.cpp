@@ -151,7 +151,7 @@ TEST_F(ConnectionDialogTest, APersonCorrectsARefusedPortAndTheSettingsAreSaved)
     writeIni("[FuWuSeZhi]\nLianJieLeiXin=0\nHostName=10.0.0.5\nNumAccountNum=42\nNumAccountPass=x\n");
     TfrmFuWuQiPeiZhi dialog(ini);
     dialog.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog, stocktest::WaitMs));
 
     QTest::mouseClick(dialog.RBtnYuMin, Qt::LeftButton);
     EXPECT_TRUE(dialog.EdtYuMin->isEnabled());

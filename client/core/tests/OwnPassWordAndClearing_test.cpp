@@ -102,7 +102,7 @@ TEST(PassWordDialog, Picture)
     InputTextRequest request{QStringLiteral("友情提示"), kOld, QLatin1Char('*'), 0};
     InputTextDialog dialog(request, QStringLiteral("secret"));
     dialog.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog, stocktest::WaitMs));
     QDir().mkpath(QStringLiteral(STOCK_BINARY_DIR "/screenshots"));
     EXPECT_TRUE(dialog.grab().save(QStringLiteral(STOCK_BINARY_DIR "/screenshots/PassWordChange.png")));
 }

@@ -37,7 +37,7 @@ protected:
     {
         auto form = std::make_unique<TFrmPuTonSeZhi>(isWangLuo, session);
         form->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(form.get(), stocktest::WaitMs));
         return form;
     }
 

@@ -112,7 +112,7 @@ public:
     // Shows the window and waits for the chain to end.
     void start()
     {
-        script.failAfter(60000);
+        script.failAfter();
         window->show();
         ASSERT_TRUE(stocktest::waitUntil([&] { return finished >= 0; }, 90000));
         ASSERT_FALSE(script.timedOut()) << boxTexts().join('|').toStdString();

@@ -333,7 +333,7 @@ TEST_F(CangKuDanJuTest, TheColumnDialogEmptiesTheGridOnlyWhenItSaved)
     {
         DialogScript script;
         script.then<TFrmColInfoSet>([](TFrmColInfoSet& d) { d.reject(); });
-        script.failAfter(20000);
+        script.failAfter();
         presenter.queueAnswer(MessageResult::Yes);
         columns->click();
         EXPECT_TRUE(script.finished());
@@ -342,7 +342,7 @@ TEST_F(CangKuDanJuTest, TheColumnDialogEmptiesTheGridOnlyWhenItSaved)
     {
         DialogScript script;
         script.then<TFrmColInfoSet>([](TFrmColInfoSet& d) { d.btn2Click(); });
-        script.failAfter(20000);
+        script.failAfter();
         presenter.queueAnswer(MessageResult::Yes);
         columns->click();
         EXPECT_TRUE(script.finished());
@@ -371,7 +371,7 @@ TEST_F(CangKuDanJuTest, ViewModeShowsTheDocumentReadOnlyAndRefusesGridChanges)
 
     // No picker opens from the handler button in view mode.
     DialogScript script;
-    script.failAfter(5000);
+    script.failAfter();
     form->btn5->click();
     EXPECT_TRUE(script.unexpected().isEmpty());
 }
@@ -430,7 +430,7 @@ TEST_F(CangKuDanJuTest, GoodsComeFromThePickerOrTheHintAndTheHandlerFromTheEmplo
             ASSERT_TRUE(stocktest::waitUntil([&] { return locateId(picker, "G1"); }));
             picker.btn10->click();
         });
-        script.failAfter(20000);
+        script.failAfter();
         grid.setFocus();
         grid.setCurrentCell(grid.ColOfCaption(QStringLiteral("商品名称")), 1);
         QTest::keyClick(&grid, Qt::Key_Return);
@@ -460,7 +460,7 @@ TEST_F(CangKuDanJuTest, GoodsComeFromThePickerOrTheHintAndTheHandlerFromTheEmplo
             ASSERT_TRUE(stocktest::waitUntil([&] { return locateId(picker, "E2"); }));
             picker.btn10->click();
         });
-        script.failAfter(20000);
+        script.failAfter();
         form->EdtJinSouRen->clear();
         form->EdtJinSouRen->setFocus();
         QTest::keyClick(form->EdtJinSouRen, Qt::Key_Return);

@@ -166,7 +166,7 @@ TEST_F(DanJuDaYinServerTest, AnApprovedDocumentIsPreviewedAndPrintedWithItsTempl
         ASSERT_TRUE(stocktest::waitUntil([&] { return !d.tmr1.isActive() && !d.Cds1.isEmpty(); }));
         d.btn3->click();
     });
-    refusal.failAfter(20000);
+    refusal.failAfter();
     EXPECT_FALSE(DanJuDaYinByJob(salesJob()));
     EXPECT_TRUE(refusal.finished());
     EXPECT_EQ(texts(), QStringList{QStringLiteral("此单据未审核，不能打印！")});
@@ -185,7 +185,7 @@ TEST_F(DanJuDaYinServerTest, AnApprovedDocumentIsPreviewedAndPrintedWithItsTempl
         form.grab().save(printtest::outputDir() + QStringLiteral("/sales-preview.png"));
         form.btn2->click();
     });
-    script.failAfter(20000);
+    script.failAfter();
     EXPECT_TRUE(DanJuDaYinByJob(salesJob()));
     EXPECT_TRUE(script.finished());
     EXPECT_TRUE(script.unexpected().isEmpty()) << script.unexpected().join(u',').toStdString();
@@ -212,7 +212,7 @@ TEST_F(DanJuDaYinServerTest, AnApprovedDocumentIsPreviewedAndPrintedWithItsTempl
         ASSERT_TRUE(stocktest::waitUntil([&] { return !d.tmr1.isActive() && !d.Cds1.isEmpty(); }));
         d.btn1->click();
     });
-    direct.failAfter(20000);
+    direct.failAfter();
     EXPECT_TRUE(DanJuDaYinByJob(salesJob()));
     EXPECT_TRUE(direct.finished());
     EXPECT_TRUE(direct.unexpected().isEmpty()) << direct.unexpected().join(u',').toStdString();
@@ -291,7 +291,7 @@ TEST_F(DesignTest, ASavedDesignGoesToTheServerAndTheCache)
         d.grab().save(printtest::outputDir() + QStringLiteral("/designer.png"));
         editNumberText(d, QStringLiteral("编号：[主表.单据编号]"), true);
     });
-    script.failAfter(20000);
+    script.failAfter();
     form->btn3->click();
     EXPECT_TRUE(script.finished());
     EXPECT_TRUE(texts().isEmpty()) << texts().join(u'\n').toStdString();
@@ -318,7 +318,7 @@ TEST_F(DesignTest, AnUnchangedDesignSendsNothingAndShowsTheReportAgain)
     script.then<report::ReportDesigner>([](report::ReportDesigner& d) { editNumberText(d, QStringLiteral("不保存"), false); });
     // Asked about the unsaved change when closing: do not save.
     script.then<QMessageBox>([](QMessageBox& box) { box.button(QMessageBox::No)->click(); });
-    script.failAfter(20000);
+    script.failAfter();
     form->btn3->click();
     EXPECT_TRUE(script.finished());
     EXPECT_EQ(bytesOf(form->MuBanFile), original);
@@ -337,7 +337,7 @@ TEST_F(DesignTest, WithoutTheRightOrWithTheTemplateGoneNothingIsStored)
     const std::vector<Row> cached = stored(dm->SqlConXiangGuanSeZhi);
     DialogScript script;
     script.then<report::ReportDesigner>([](report::ReportDesigner& d) { editNumberText(d, QStringLiteral("改过"), true); });
-    script.failAfter(20000);
+    script.failAfter();
     form->btn3->click();
     EXPECT_TRUE(script.finished());
     EXPECT_EQ(texts(), QStringList{QStringLiteral("保存模板失败！此模板不存在！")});
@@ -351,7 +351,7 @@ TEST_F(DesignTest, WithoutTheRightOrWithTheTemplateGoneNothingIsStored)
     syncCache();
     form = preview();
     DialogScript none;
-    none.failAfter(5000);
+    none.failAfter();
     form->btn3->click();
     EXPECT_TRUE(none.unexpected().isEmpty()) << none.unexpected().join(u',').toStdString();
     EXPECT_EQ(texts().last(), QStringLiteral("此操作需要：打印模板管理 权限！"));

@@ -598,7 +598,7 @@ TEST_F(DanJuGuanLiTest, ViewAddAndModifyOpenTheKindsEntryFormForThisList)
     DialogScript script;
     for (int i = 0; i < 3; ++i)
         script.then<TRecordingEntryForm>([](TRecordingEntryForm& form) { form.reject(); });
-    script.failAfter(20000);
+    script.failAfter();
     setCurrent(list, "S002");
     list.btn4->click();
     list.btn5->click();
@@ -641,7 +641,7 @@ TEST_F(DanJuGuanLiTest, AChangeSavedInTheEntryFormComesBackToTheListAsItsOwnNoti
         form.EdtBeiZu->setText(QStringLiteral("改过的备注"));
         form.btn1Click();
     });
-    script.failAfter(20000);
+    script.failAfter();
     clearRecords();
     list.btn6->click();
     EXPECT_TRUE(script.finished());

@@ -133,7 +133,7 @@ protected:
             name->setText(QFileInfo(file).fileName());
             static_cast<QDialog&>(d).accept();  // as its open button does
         });
-        script.failAfter(10000);
+        script.failAfter();
         dialog.btn5->click();
         EXPECT_TRUE(script.finished());
         EXPECT_TRUE(script.unexpected().isEmpty()) << script.unexpected().join(u',').toStdString();

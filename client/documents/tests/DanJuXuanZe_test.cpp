@@ -97,7 +97,7 @@ protected:
         DialogScript script;
         for (int row = 0; row < p.Cds1.recordCount(); ++row)
             script.then<TRecordingEntryForm>([](TRecordingEntryForm& form) { form.reject(); });
-        script.failAfter(20000);
+        script.failAfter();
         for (int row = 0; row < p.Cds1.recordCount(); ++row) {
             p.Cds1.setRecNo(row + 1);
             click(p, "btnBtnbtn4");

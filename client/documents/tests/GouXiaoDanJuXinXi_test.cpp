@@ -606,7 +606,7 @@ TEST_F(GouXiaoFormTest, EnterInAnEmptyBoxOpensItsPicker)
     script.then<TFrmYuanGonZiLiaoGuanLi>(pick("ID", "E3"));
     script.then<TFrmSangPinZiLiaoGuanLi>(pick("ID", "G1"));
     script.then<TFrmWangLaiDanWeiGuanLi>(pick("ID", "W2"));
-    script.failAfter(30000);
+    script.failAfter();
 
     auto form = open(make<TFrmXiaoSouDanXinXi>, DanJuXianShi::Add);
     form->EdtWangLaiDanWei->setFocus();
@@ -653,7 +653,7 @@ TEST_F(GouXiaoFormTest, ThePriceCellTakesAReferencePrice)
         dlg.RBtnYuSeJinJia->setChecked(true);
         dlg.btn1Click();
     });
-    script.failAfter(30000);
+    script.failAfter();
     fillRow(*form, 1, "G1", "2");
     form->StrGrd1EditButtonClick(price, 1);
     EXPECT_TRUE(script.finished());
@@ -672,7 +672,7 @@ TEST_F(GouXiaoFormTest, TheColumnSetupEmptiesTheGridOnlyWhenSaved)
     DialogScript script;
     script.then<TFrmColInfoSet>([](TFrmColInfoSet& dlg) { dlg.btn6Click(); });
     script.then<TFrmColInfoSet>([](TFrmColInfoSet& dlg) { dlg.btn2Click(); });
-    script.failAfter(30000);
+    script.failAfter();
     presenter.queueAnswer(MessageResult::Yes);
     form->btn10Click();
     EXPECT_EQ(cell(*form, "商品名称", 1), QStringLiteral("螺丝钉"));

@@ -335,7 +335,7 @@ TEST_P(JieSuanDanXinXiTest, DiscountIsWrittenOffRowsCanBeRemovedAndTheStoredSett
 
     const size_t before = boxCount();
     DialogScript script;  // the handler and partner buttons open nothing in view mode
-    script.failAfter(20000);
+    script.failAfter();
     std::unique_ptr<TFrmJieSuanDanXinXiBase> view = open(DanJuXianShi::View, lsh);
     ASSERT_TRUE(view->isVisible());
     const TJieSuanKind& k = view->JieSuanKind();
@@ -575,7 +575,7 @@ TEST_F(SouKuanDanXinXiTest, PickingWritesTheChosenDocumentsFromTheCurrentRowWith
     form->EdtWangLaiDanWei->setText(QStringLiteral("甲公司"));
     form->StrGrd1->SetCellValue(QStringLiteral("业务单号"), 2, QStringLiteral("旧的"));
     DialogScript script;
-    script.failAfter(20000);
+    script.failAfter();
     int listed = -1;
     script.then<TFrmYinSouDanJuXuanZe>([&listed](TFrmYinSouDanJuXuanZe& picker) {
         stocktest::waitUntil([&picker] { return !picker.Cds1.isEmpty(); });
@@ -612,7 +612,7 @@ TEST_F(SouKuanDanXinXiTest, TheColumnDialogAsksFirstAndASavedLayoutEmptiesAndReb
 
     presenter.queueAnswer(MessageResult::Yes);
     DialogScript script;
-    script.failAfter(20000);
+    script.failAfter();
     script.then<TFrmColInfoSet>([](TFrmColInfoSet& dlg) {
         dlg.btn4Click();  // the first column one place down
         dlg.btn2Click();
@@ -646,7 +646,7 @@ TEST_F(SouKuanDanXinXiTest, ThePartnerHintShowsUnderItsEditAndEnterTakesItOrOpen
 
     // An empty partner edit opens the partner list as a picker.
     DialogScript script;
-    script.failAfter(20000);
+    script.failAfter();
     bool picked = false;
     script.then<TFrmWangLaiDanWeiGuanLi>([&picked](TFrmWangLaiDanWeiGuanLi& list) {
         picked = true;
@@ -685,7 +685,7 @@ TEST_F(SouKuanDanXinXiTest, ViewingASettledDocumentOpensItsKindByNumberAndKeepsH
     form->StrGrd1->setCurrentCell(1, 2);
     DialogScript script;
     script.then<TRecordingEntryForm>([](TRecordingEntryForm& entry) { entry.reject(); });
-    script.failAfter(20000);
+    script.failAfter();
     click(form->SpeedButton3);
     EXPECT_TRUE(script.finished());
     ASSERT_EQ(seen.size(), 1u);

@@ -138,7 +138,7 @@ TEST_F(ShiShiTiShiTest, OnlyOneHintShowsAndEnterFillsTheGoodsLineFromTheHint)
     grid.setCurrentCell(nameCol, 2);
     grid.setCells(nameCol, 2, QStringLiteral("bs"));
     form->PostHintMessage(wmGoodsHint);
-    ASSERT_TRUE(stocktest::waitUntil([&] { return form->SpSsTs->isVisible() && form->SpSsTs->Cds1.recordCount() == 1; }, 2000))
+    ASSERT_TRUE(stocktest::waitUntil([&] { return form->SpSsTs->isVisible() && form->SpSsTs->Cds1.recordCount() == 1; }))
         << form->SpSsTs->isVisible() << " " << form->SpSsTs->Cds1.recordCount() << " " << grid.Col() << grid.Row()
         << infoTexts().join(QLatin1Char('|')).toStdString();
 

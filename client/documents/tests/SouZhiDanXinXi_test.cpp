@@ -285,7 +285,7 @@ TEST_F(SouZhiFormTest, ThePickersFillPartnerAndHandler)
     DialogScript script;
     script.then<TFrmWangLaiDanWeiGuanLi>(pick("W1"));
     script.then<TFrmYuanGonZiLiaoGuanLi>(pick("E3"));
-    script.failAfter(30000);
+    script.failAfter();
     auto form = open(make<TFrmSouRuDanXinXi>, DanJuXianShi::Add);
     form->EdtWangLaiDanWei->setFocus();
     QTest::keyClick(form->EdtWangLaiDanWei, Qt::Key_Return);  // empty: the picker

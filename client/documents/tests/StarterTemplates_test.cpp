@@ -243,7 +243,7 @@ TEST_F(NewAccountSetPrintTest, ASalesDocumentPrintsOnItsStarterTemplate)
         form.grab().save(printtest::outputDir() + QStringLiteral("/starter-sales-preview.png"));
         form.btn2->click();
     });
-    preview.failAfter(20000);
+    preview.failAfter();
     EXPECT_TRUE(DanJuDaYinByJob(job));
     EXPECT_TRUE(preview.finished());
     EXPECT_TRUE(preview.unexpected().isEmpty()) << preview.unexpected().join(u',').toStdString();
@@ -263,7 +263,7 @@ TEST_F(NewAccountSetPrintTest, ASalesDocumentPrintsOnItsStarterTemplate)
         ASSERT_TRUE(stocktest::waitUntil([&] { return !d.tmr1.isActive() && !d.Cds1.isEmpty(); }));
         d.btn1->click();
     });
-    direct.failAfter(20000);
+    direct.failAfter();
     EXPECT_TRUE(DanJuDaYinByJob(job));
     EXPECT_TRUE(direct.finished());
     const QString printed = printtest::pdfText(pdf);

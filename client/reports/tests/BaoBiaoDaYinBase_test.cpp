@@ -106,7 +106,7 @@ TEST_F(BaoBiaoDaYinTest, APreviewShowsTheRowsAsLoadedAndTheConditionsOfTheBuild)
         texts = printtest::preparedTexts(form.FrxRpt1.prepared().get());
         form.reject();
     });
-    script.failAfter(30000);
+    script.failAfter();
     press(report.btn3);
     EXPECT_TRUE(script.finished());
     EXPECT_TRUE(script.unexpected().isEmpty()) << script.unexpected().join(u',').toStdString();
@@ -128,7 +128,7 @@ TEST_F(BaoBiaoDaYinTest, PrintGoesToTheChosenPrinterWithoutPreviewAndCancelMakes
 
     DialogScript script;
     script.then<TfrmDanJuMuBanXuanZe>(answer("btn1"));  // 打印
-    script.failAfter(30000);
+    script.failAfter();
     press(report.btn3);
     EXPECT_TRUE(script.finished());
     EXPECT_TRUE(script.unexpected().isEmpty()) << script.unexpected().join(u',').toStdString();  // no preview

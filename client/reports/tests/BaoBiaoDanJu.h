@@ -83,7 +83,7 @@ protected:
         TRecordingEntryForm::seen.clear();
         DialogScript script;
         script.then<TRecordingEntryForm>([](TRecordingEntryForm& entry) { entry.reject(); });
-        script.failAfter(20000);
+        script.failAfter();
         presenter = {};
         press(button);
         if (TRecordingEntryForm::seen.empty())

@@ -254,7 +254,7 @@ TEST_F(BaoBiaoTiaoJianTest, TheCategoryPickerSetsPathCodeAndSubtreeAndRefusesThe
             picker.tv1->setCurrentItem(found.first());
             person::click(picker.btn1);
         });
-        script.failAfter(20000);
+        script.failAfter();
         presenter = {};
         person::click(p.BtnFenLei);
         EXPECT_TRUE(script.finished());
@@ -292,7 +292,7 @@ TEST_F(BaoBiaoTiaoJianTest, TheCategoryPickerSetsPathCodeAndSubtreeAndRefusesThe
         selected = picker.SelectedFenLei;
         person::click(picker.btn2);
     });
-    script.failAfter(20000);
+    script.failAfter();
     person::click(h.BtnFenLei);
     EXPECT_EQ(table, QStringLiteral("ygfl"));
     EXPECT_EQ(selected, QString());
@@ -308,7 +308,7 @@ TEST_F(BaoBiaoTiaoJianTest, TheNamePickersFillTheirEdits)
     script.then<TFrmYuanGonZiLiaoGuanLi>(chooseRecord("E3"));
     script.then<TFrmSangPinZiLiaoGuanLi>(chooseRecord("G1"));
     script.then<TFrmWangLaiDanWeiGuanLi>([](TFrmWangLaiDanWeiGuanLi& list) { list.reject(); });
-    script.failAfter(30000);
+    script.failAfter();
     form.pnlWangLaiDanWei->Chk->setChecked(true);
     form.pnlJinSouRen->Chk->setChecked(true);
     form.pnlSangPinZiLiao->ChkSangPinZiLiao->setChecked(true);

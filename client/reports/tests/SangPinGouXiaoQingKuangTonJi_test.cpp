@@ -439,7 +439,7 @@ TEST_F(SangPinGouXiaoTest, TheGoodsPanelFollowsItsSwitchesAndItsPickersFillIt)
             picker.tv1->setCurrentItem(found.first());
             person::click(picker.btn1);
         });
-        script.failAfter(20000);
+        script.failAfter();
         presenter = {};
         person::click(form.BtnSangPinFenLei);
         EXPECT_TRUE(script.finished());
@@ -459,7 +459,7 @@ TEST_F(SangPinGouXiaoTest, TheGoodsPanelFollowsItsSwitchesAndItsPickersFillIt)
     // The goods picker fills name and model.
     DialogScript script;
     script.then<TFrmSangPinZiLiaoGuanLi>(chooseRecord("G2"));
-    script.failAfter(30000);
+    script.failAfter();
     person::click(form.btnSangPinZiLiao);
     EXPECT_TRUE(script.finished());
     EXPECT_EQ(form.EdtSangPinMin->text(), QStringLiteral("螺钉"));

@@ -157,7 +157,7 @@ TEST_F(SangPinJinCunBaoBiaoTest, ATitleClickOrTheSortDialogRunsTheStatementAgain
         dialog.HadSave = true;
         dialog.accept();
     });
-    script.failAfter(20000);
+    script.failAfter();
     connector.clear();
     press(form.btn1);
     EXPECT_TRUE(script.finished());

@@ -292,7 +292,7 @@ TEST_F(SouZhiTonJiBaseTest, TheSortWorksOnTheLoadedRowsAndTheChartFollowsIt)
         dialog.HadSave = true;
         dialog.reject();
     });
-    script.failAfter(20000);
+    script.failAfter();
     press(form.btnSort);
     EXPECT_TRUE(script.finished());
     EXPECT_EQ(form.DbChart1->Labels(), (QStringList{"2024-01-31", "2024-01-05", "2024-01-20"}));
@@ -344,7 +344,7 @@ TEST_F(SouZhiTonJiBaseTest, PrintAndExcelRefuseWithoutAResult)
 {
     auto& form = open<TFrmSouKuanQingKuangTonJiAnShiJian>();
     DialogScript script;  // no dialog is expected
-    script.failAfter(20000);
+    script.failAfter();
     presenter = {};
     press(form.btn3);
     press(form.btn4);
@@ -363,7 +363,7 @@ TEST_F(SouZhiTonJiBaseTest, TheExcelExportWritesTheGridsRows)
         dialog.selectFile(name);
         static_cast<QDialog&>(dialog).accept();
     });
-    script.failAfter(20000);
+    script.failAfter();
     press(form.btn4);
     EXPECT_TRUE(script.finished());
     EXPECT_EQ(boxes(), QStringList());
@@ -416,7 +416,7 @@ TEST_F(SouZhiTonJiBaseTest, APreviewPrintsTheRowsInTheOrderShownWithTheCondition
         texts = printtest::preparedTexts(print.FrxRpt1.prepared().get());
         print.reject();
     });
-    script.failAfter(30000);
+    script.failAfter();
     press(form.btn3);
     EXPECT_TRUE(script.finished());
     EXPECT_TRUE(script.unexpected().isEmpty()) << script.unexpected().join(u',').toStdString();

@@ -284,7 +284,7 @@ TEST_F(TonJiBaseTest, ResortingRunsTheQueryAgainWithTheConditionsOfTheLastBuild)
         dialog.setSortRowValue(1, QStringLiteral("降"));
         dialog.btn1Click();
     });
-    script.failAfter(20000);
+    script.failAfter();
     connector.clear();
     form.btn1Click();
     EXPECT_TRUE(script.finished());
@@ -298,7 +298,7 @@ TEST_F(TonJiBaseTest, BeforeTheFirstBuildNothingIsPrintedExportedViewedOrQueried
 {
     TFrmCeShiBaoBiao& form = marchReport();
     DialogScript script;  // no dialog is expected
-    script.failAfter(20000);
+    script.failAfter();
     for (QToolButton* button : {form.btn3, form.btn4, form.btn9}) {
         presenter = {};
         press(button);
@@ -338,7 +338,7 @@ TEST_F(TonJiBaseTest, TheColumnDialogRebuildsTheColumnsWithTheirFooters)
         dialog.btn5Click();
         dialog.btn2Click();
     });
-    script.failAfter(20000);
+    script.failAfter();
     press(form.btn2);
     EXPECT_TRUE(script.finished());
     EXPECT_FALSE(form.DbGrdEh1->column(form.DbGrdEh1->columnOf(QStringLiteral("DJBH"))).visible);
@@ -377,7 +377,7 @@ TEST_F(TonJiBaseTest, ViewingADocumentOpensItsEntryFormViewOnlyAndKeepsItsSettin
         IniWriteBool(QStringLiteral("IsShowModal"), QStringLiteral("XsdXxSname"), true, ZtInfo.IniFile);
         entry.reject();
     });
-    script.failAfter(20000);
+    script.failAfter();
     press(form.btn9);
     EXPECT_TRUE(script.finished());
     EXPECT_EQ(mode, 1);
@@ -410,7 +410,7 @@ TEST_F(TonJiBaseTest, TheExcelExportWritesAnXlsFileAndAsksBeforeOverwriting)
             dialog.selectFile(name);
             static_cast<QDialog&>(dialog).accept();
         });
-        script.failAfter(20000);
+        script.failAfter();
         QDir::setCurrent(dir.path());
         press(form.btn4);
         EXPECT_TRUE(script.finished());

@@ -144,7 +144,7 @@ TEST_F(YinYeLiLunTonJiTest, TheFiltersFollowTheirSwitchesAndThePickersFillTheNam
     script.then<TFrmWangLaiDanWeiGuanLi>(chooseRecord("P3"));
     script.then<TFrmYuanGonZiLiaoGuanLi>(chooseRecord("E3"));
     script.then<TFrmWangLaiDanWeiGuanLi>([](TFrmWangLaiDanWeiGuanLi& list) { list.reject(); });
-    script.failAfter(30000);
+    script.failAfter();
     press(form.btnDanWeiMin);
     press(form.btnYuanGonXinMin);
     EXPECT_EQ(form.EdtDanWeiMin->text(), QStringLiteral("O'Brien"));

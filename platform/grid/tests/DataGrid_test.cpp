@@ -31,7 +31,7 @@ protected:
     {
         grid.show();
         grid.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&grid));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&grid, stocktest::WaitMs));
     }
 
     QScrollBar* scrollBar() const { return grid.findChild<QScrollBar*>("gridScrollBar"); }

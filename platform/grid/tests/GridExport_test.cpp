@@ -48,7 +48,7 @@ TEST(GridExport, WritesTheShownColumnsTypedInTheirVisualOrder)
     grid.setSortsLocally(true);
     QHeaderView* header = grid.view()->horizontalHeader();
     grid.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid, stocktest::WaitMs));
     for (int click = 0; click < 2; ++click)  // descending by amount, marked "金额↑"
         QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, titlePoint(header, grid.columnOf("je")));
     ASSERT_EQ(grid.headerText(grid.columnOf("je")), "金额↑");

@@ -97,7 +97,7 @@ TEST(GridScreenshots, FilledGridWithFrozenColumnsAndFooter)
     grid.setSortMarks({{"rq", false}});
     grid.resize(760, 360);
     grid.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid, stocktest::WaitMs));
     grid.setCurrentRow(3);
     saveAndCheck(grid, "data_grid.png");
 

@@ -155,7 +155,7 @@ TEST_F(PrintingTest, EachPageKeepsItsPaper)
     ASSERT_EQ(printReport(mixed, false).outcome, PrintOutcome::Printed);
     QProcess process;
     process.start(pdftoppm, {QStringLiteral("-r"), QStringLiteral("25.4"), QStringLiteral("-png"), output, dir.filePath(QStringLiteral("page"))});
-    ASSERT_TRUE(process.waitForFinished(60000));
+    ASSERT_TRUE(process.waitForFinished(stocktest::WaitMs));
     ASSERT_EQ(process.exitCode(), 0);
     const QStringList pngs = QDir(dir.path()).entryList({QStringLiteral("page-*.png")}, QDir::Files, QDir::Name);
     ASSERT_EQ(pngs.size(), 3);

@@ -93,7 +93,7 @@ TEST(Render, PdfShowsWhatTheScreenShows)
 
     QProcess process;
     process.start(pdftoppm, {QStringLiteral("-r"), QStringLiteral("80"), QStringLiteral("-png"), pdf, dir + QStringLiteral("/invoice-pdf")});
-    ASSERT_TRUE(process.waitForFinished(60000));
+    ASSERT_TRUE(process.waitForFinished(stocktest::WaitMs));
     ASSERT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
     const QStringList pngs = QDir(dir).entryList({QStringLiteral("invoice-pdf-*.png")}, QDir::Files, QDir::Name);
     ASSERT_EQ(pngs.size(), 2);
@@ -128,6 +128,40 @@ TEST(Render, PdfShowsWhatTheScreenShows)
         // A misplaced or misscaled page differs in most of its ink; rasterising differs in a few
         // per cent at the edges of glyphs.
         EXPECT_LT(double(differing) / inkDirect, 0.08) << "page " << p + 1 << ": " << differing << " of " << inkDirect;
+    }
+}
+
+// A text that does not fit its box is cut at the box's edges, one that fits is drawn whole.
+TEST(Render, TextStaysInsideItsBox)
+{
+    const struct {
+        const char* name;
+        const char* text;
+        bool wordWrap;
+        QRectF box;
+    } cases[] = {
+        {"fits", "螺丝钉 M4", false, QRectF(20, 20, 40, 7)},
+        {"too long for a box that does not wrap", "不锈钢自攻螺丝 ST4.2×16 十字盘头 每盒一千只装", false, QRectF(20, 20, 40, 7)},
+        {"more lines than the box is high", "第一行\n第二行\n第三行\n第四行", true, QRectF(20, 20, 40, 7)},
+    };
+    const double dpi = 150;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PreparedPage page;
+        page.size = QSizeF(100, 60);
+        PageItem item;
+        item.rect = c.box;
+        item.text = QString::fromUtf8(c.text);
+        item.style.wordWrap = c.wordWrap;
+        item.style.font.size = 12;
+        page.items.push_back(item);
+        const QImage image = renderPageImage(page, dpi);
+        const QRect inside = pixels(c.box, dpi);
+        EXPECT_GT(inkIn(image, inside), 0.02);
+        const QRect right(inside.right() + 2, inside.top(), image.width() - inside.right() - 3, inside.height());
+        const QRect below(inside.left(), inside.bottom() + 2, inside.width(), image.height() - inside.bottom() - 3);
+        EXPECT_EQ(inkIn(image, right), 0.0);
+        EXPECT_EQ(inkIn(image, below), 0.0);
     }
 }
 

@@ -35,7 +35,9 @@ protected:
         ServerFixture::SetUp();
         rpc::ServerOptions o = options();
         o.maxFrameBytes = kLimit;
-        o.handshakeTimeoutMs = 200;
+        // Short, so that the silent peer is dropped soon, yet time enough for the good clients
+        // to prove the password on a loaded machine.
+        o.handshakeTimeoutMs = 3000;
         startServer(o);
         connectClient(good);
         ASSERT_EQ(echoThrough(good, Variant::fromInt32(1)), Variant::fromInt32(1));

@@ -31,7 +31,7 @@ inline void PrintTo(ErrorKind kind, std::ostream* os)
 namespace rpctest {
 
 inline const QString kPassword = QStringLiteral("135792468024");
-constexpr int kTimeoutMs = 10000;
+constexpr int kTimeoutMs = stocktest::WaitMs;
 
 class LogLines {
 public:

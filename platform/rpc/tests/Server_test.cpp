@@ -365,9 +365,9 @@ TEST_F(Lifecycle, CallsToAStoppedServerFail)
     server.stop();
 
     Variant varOut;
-    EXPECT_EQ(errorKindOf([&] { client.call(QStringLiteral("echo"), Variant(), varOut, 2000); }), ErrorKind::Broken);
-    EXPECT_EQ(errorKindOf([&] { client.call(QStringLiteral("echo"), Variant(), varOut, 2000); }), ErrorKind::NotConnected);
-    EXPECT_EQ(errorKindOf([&] { client.connect(QStringLiteral("127.0.0.1"), port, kPassword, 2000); }), ErrorKind::Refused);
+    EXPECT_EQ(errorKindOf([&] { client.call(QStringLiteral("echo"), Variant(), varOut, kTimeoutMs); }), ErrorKind::Broken);
+    EXPECT_EQ(errorKindOf([&] { client.call(QStringLiteral("echo"), Variant(), varOut, kTimeoutMs); }), ErrorKind::NotConnected);
+    EXPECT_EQ(errorKindOf([&] { client.connect(QStringLiteral("127.0.0.1"), port, kPassword, kTimeoutMs); }), ErrorKind::Refused);
 }
 
 TEST_F(Lifecycle, ASlowAnswerTimesOutAndTheClientConnectsAgain)

@@ -196,19 +196,19 @@ TEST_F(ServerWindowTest, SecondProgramForTheSameHomeEnds)
         QLocalSocket probe;
         probe.connectToServer(socket);
         return probe.waitForConnected(100);
-    }, 60000));
-    ASSERT_TRUE(stocktest::waitUntil([&] { return canConnect(port); }, 60000));
+    }));
+    ASSERT_TRUE(stocktest::waitUntil([&] { return canConnect(port); }));
 
     QProcess second;
     second.start(program, {QStringLiteral("--home"), home.path()});
-    ASSERT_TRUE(second.waitForFinished(60000));
+    ASSERT_TRUE(second.waitForFinished(stocktest::WaitMs));
     EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(second.exitCode(), 0) << second.readAllStandardError().toStdString();
     EXPECT_EQ(first.state(), QProcess::Running);
     EXPECT_TRUE(canConnect(port));
 
     first.terminate();
-    ASSERT_TRUE(first.waitForFinished(60000));
+    ASSERT_TRUE(first.waitForFinished(stocktest::WaitMs));
     EXPECT_EQ(first.exitStatus(), QProcess::NormalExit) << first.readAllStandardError().toStdString();
     EXPECT_FALSE(canConnect(port));
 }

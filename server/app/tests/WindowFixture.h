@@ -61,21 +61,24 @@ inline void typeText(QWidget* widget, const QString& text)
 }
 
 // Runs act on the next modal dialog of type T once it is shown (the code under test is then
-// inside its exec()). Gives up after a few seconds of events without one.
+// inside its exec()). Gives up when none has come by the tests' wait deadline.
 template <typename T>
 void whenModal(std::function<void(T*)> act)
 {
-    auto poll = std::make_shared<std::function<void(int)>>();
-    *poll = [act, poll](int left) {
+    auto poll = std::make_shared<std::function<void()>>();
+    const QDeadlineTimer deadline(stocktest::WaitMs);
+    *poll = [act, poll, deadline] {
         if (auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget())) {
             act(dialog);
             *poll = nullptr;
             return;
         }
-        if (left > 0)
-            QTimer::singleShot(10, [poll, left] { if (*poll) (*poll)(left - 1); });
+        if (!deadline.hasExpired())
+            QTimer::singleShot(10, [poll] { if (*poll) (*poll)(); });
+        else
+            *poll = nullptr;
     };
-    QTimer::singleShot(0, [poll] { if (*poll) (*poll)(500); });
+    QTimer::singleShot(0, [poll] { if (*poll) (*poll)(); });
 }
 
 class ServerWindowTest : public ::testing::Test {
