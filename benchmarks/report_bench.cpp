@@ -250,35 +250,9 @@ struct Measured {
     int pages = 0, floorPages = 0;
 };
 
-// The engine's preparation and the floor's, `runs` times each, taking turns.
-Measured measurePrepare(int rows, int runs, const report::Template& tmpl)
-{
-    const std::vector<Line> lines = makeLines(rows);
-    const auto data = dataSetOf(lines);
-    const FloorLayout layout(tmpl);
-    report::Report r;
-    r.setTemplate(tmpl);
-    r.setDataSet(LinesSet, data.get());
-    std::vector<double> figure, floor;
-    Measured m;
-    for (int i = 0; i < runs; ++i) {
-        figure.push_back(seconds([&] {
-            const report::PrepareResult result = r.prepare();
-            if (!result.ok()) {
-                std::fprintf(stderr, "%s\n", qPrintable(result.error));
-                std::exit(1);
-            }
-            m.pages = result.report->pageCount();
-        }));
-        floor.push_back(seconds([&] { m.floorPages = int(floorPrepare(lines, layout).pages.size()); }));
-    }
-    m.figure = median(figure);
-    m.floor = median(floor);
-    return m;
-}
-
-// Preparing and writing the PDF, and the same two steps of the floor.
-Measured measurePdf(int rows, int runs, const report::Template& tmpl)
+// The engine's preparation and the floor's over `rows` lines, `runs` times each, taking turns;
+// `withPdf` adds writing the PDF to both.
+Measured measure(int rows, int runs, const report::Template& tmpl, bool withPdf)
 {
     const std::vector<Line> lines = makeLines(rows);
     const auto data = dataSetOf(lines);
@@ -293,17 +267,23 @@ Measured measurePdf(int rows, int runs, const report::Template& tmpl)
     for (int i = 0; i < runs; ++i) {
         figure.push_back(seconds([&] {
             const report::PrepareResult result = r.prepare();
-            const report::ExportResult exported =
-                result.ok() ? report::exportReport(*result.report, report::ExportFormat::Pdf, path) : report::ExportResult{};
-            if (!exported.ok()) {
-                std::fprintf(stderr, "%s%s\n", qPrintable(result.error), qPrintable(exported.message));
+            QString failure = result.ok() ? QString() : result.error;
+            if (failure.isEmpty() && withPdf) {
+                const report::ExportResult exported =
+                    report::exportReport(*result.report, report::ExportFormat::Pdf, path);
+                if (!exported.ok())
+                    failure = exported.message;
+            }
+            if (!failure.isEmpty()) {
+                std::fprintf(stderr, "%s\n", qPrintable(failure));
                 std::exit(1);
             }
             m.pages = result.report->pageCount();
         }));
         floor.push_back(seconds([&] {
             const FloorPages pages = floorPrepare(lines, layout);
-            floorPdf(pages, layout, floorPath);
+            if (withPdf)
+                floorPdf(pages, layout, floorPath);
             m.floorPages = int(pages.pages.size());
         }));
     }
@@ -329,10 +309,10 @@ int main(int argc, char** argv)
     const report::Template tmpl = listTemplate();
 
     // A first preparation loads the fonts, as the first print of a session does.
-    measurePrepare(200, 1, tmpl);
-    const Measured small = measurePrepare(2000, 7, tmpl);
-    const Measured large = measurePrepare(20000, 3, tmpl);
-    const Measured pdf = measurePdf(2000, 5, tmpl);
+    measure(200, 1, tmpl, false);
+    const Measured small = measure(2000, 7, tmpl, false);
+    const Measured large = measure(20000, 3, tmpl, false);
+    const Measured pdf = measure(2000, 5, tmpl, true);
 
     std::printf("report engine, goods sales list on the default template (median of runs, floor measured alongside)\n");
     print("prepare 2 000 rows", small, 0.15);

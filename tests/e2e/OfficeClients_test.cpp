@@ -65,13 +65,6 @@ protected:
         return QString::fromUtf8(other.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
     }
 
-    // The other workstation running `command` while this client goes on.
-    void startOtherClient(QProcess& other, const QStringList& command)
-    {
-        other.start(QStringLiteral(OTHER_CLIENT), QStringList{QString::number(server.port)} + command);
-        ASSERT_TRUE(other.waitForStarted());
-    }
-
     static TFrmDanJuGuanLiBase* openSalesList()
     {
         const TDanJuKindInfo& kind = DanJuKindInfo(TDanJuKind::XiaoSouDan);

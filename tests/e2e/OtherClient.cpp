@@ -24,7 +24,7 @@
 #include "common/TextHelpers.h"
 #include "platform/dataset/DataSet.h"
 #include "platform/dataset/XmlPacket.h"
-#include "platform/ui/MessagePresenter.h"
+#include "platform/ui/RecordingMessagePresenter.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -33,18 +33,6 @@
 #include <cstdio>
 
 namespace {
-
-// Nobody sits at this workstation: a box is written to the error output and answered Yes.
-class PrintedBoxes : public MessagePresenter {
-public:
-    MessageResult showMessage(MessageKind, const QString& caption, const QString& text, MessageButtons buttons,
-                              MessageIcon) override
-    {
-        std::fprintf(stderr, "e2e_other_client box: %s %s\n", qPrintable(caption), qPrintable(text));
-        return buttons == MessageButtons::YesNo ? MessageResult::Yes : MessageResult::Ok;
-    }
-    bool inputText(const InputTextRequest&, QString&) override { return false; }
-};
 
 class FixedWindows : public IDm1Windows {
 public:
@@ -164,7 +152,12 @@ int main(int argc, char** argv)
         fail(QStringLiteral("usage: e2e_other_client PORT prepare | save N [MS] | approve LSH"));
         return 2;
     }
-    PrintedBoxes boxes;
+    // Nobody sits at this workstation: a box is written to the error output (and a question
+    // answered No).
+    RecordingMessagePresenter boxes;
+    boxes.onShow = [](const RecordedMessage& m) {
+        std::fprintf(stderr, "e2e_other_client box: %s %s\n", qPrintable(m.caption), qPrintable(m.text));
+    };
     const ScopedMessagePresenter useBoxes(boxes);
     QTemporaryDir home;
     AppInfo.LogFile = home.filePath(QStringLiteral("Log.txt"));
