@@ -415,6 +415,7 @@ TListSource TFrmJiBenZiLiaoGuanLiBase::listSource() const
     TListSource source;
     source.relation = source.table = ZlSt;
     source.key = QStringLiteral("ID");
+    source.keyBreaksTies = true;  // names need not be unique
     return source;
 }
 

@@ -38,22 +38,38 @@ QString ListCountSql(const QString& relation, const QString& condition)
     return QStringLiteral("select count(*) as jls from ") + relation + condition;
 }
 
-QString SortClause(const TCols_qv& cols)
+QList<TSortKey> SortKeys(const TCols_qv& cols, const QString& tieKey)
 {
+    QList<TSortKey> keys;
     if (cols.SortType == MuiltFieldSort) {
-        QStringList parts;
         for (qsizetype i = 0; i < cols.SortFields.size(); ++i)
-            parts << cols.SortFields[i] + QLatin1Char(' ') + cols.SortValues.value(i);
-        return parts.join(QLatin1Char(','));
+            keys.append({cols.SortFields[i], cols.SortValues.value(i)});
+    } else {
+        keys.append({cols.SortField, cols.SortValue});
     }
-    return cols.SortField + QLatin1Char(' ') + cols.SortValue;
+    if (tieKey.isEmpty() || keys.isEmpty() || keys.last().field.trimmed().isEmpty())
+        return keys;
+    for (const TSortKey& k : keys)
+        if (k.field.trimmed().compare(tieKey, Qt::CaseInsensitive) == 0)
+            return keys;
+    // One direction for the whole sort lets one index serve it.
+    keys.append({tieKey, keys.last().direction});
+    return keys;
 }
 
-QString PageSql(const QString& baseSelect, const TCols_qv& cols, int page, int rowsPerPage)
+QString SortClause(const TCols_qv& cols, const QString& tieKey)
+{
+    QStringList parts;
+    for (const TSortKey& k : SortKeys(cols, tieKey))
+        parts << k.field + QLatin1Char(' ') + k.direction;
+    return parts.join(QLatin1Char(','));
+}
+
+QString PageSql(const QString& baseSelect, const TCols_qv& cols, int page, int rowsPerPage, const QString& tieKey)
 {
     const qint64 first = qint64(page - 1) * rowsPerPage + 1;
     const qint64 last = qint64(page) * rowsPerPage;
-    return baseSelect + QStringLiteral(" order by ") + SortClause(cols) + QStringLiteral(" rows ") +
+    return baseSelect + QStringLiteral(" order by ") + SortClause(cols, tieKey) + QStringLiteral(" rows ") +
            QString::number(first) + QStringLiteral(" to ") + QString::number(last);
 }
 

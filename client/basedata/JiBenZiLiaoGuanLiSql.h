@@ -24,10 +24,20 @@ QString CategoryCondition(const QStringList& keys, bool withSubCategories);
 QString ListSelectSql(const TCols_qv& cols, const QString& relation, const QString& condition);
 QString ListCountSql(const QString& relation, const QString& condition);
 
-// The order of the column set's sort, as it stands ("SPMC DESC", "a asc,b desc").
-QString SortClause(const TCols_qv& cols);
+// One column of a sort and its direction as it stands ("DESC", "asc", or empty).
+struct TSortKey {
+    QString field;
+    QString direction;
+};
+// The column set's sort. With `tieKey` (a unique column) that column follows in the direction
+// of the last one unless the sort names it already, so that rows of equal values come in one
+// order, the same on every page and read from either end.
+QList<TSortKey> SortKeys(const TCols_qv& cols, const QString& tieKey = {});
+// The order of those keys, as they stand ("SPMC DESC", "a asc,b desc", "SPMC DESC,ID DESC").
+QString SortClause(const TCols_qv& cols, const QString& tieKey = {});
 // baseSelect + " order by " + the sort + " rows " + first + " to " + last of page `page`.
-QString PageSql(const QString& baseSelect, const TCols_qv& cols, int page, int rowsPerPage);
+QString PageSql(const QString& baseSelect, const TCols_qv& cols, int page, int rowsPerPage,
+                const QString& tieKey = {});
 
 // Pages of `records` rows at `rowsPerPage` a page: 0 for no rows, a started page counts.
 int PageCount(int records, int rowsPerPage);

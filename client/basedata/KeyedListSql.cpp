@@ -370,47 +370,55 @@ std::optional<QString> KeyedPageSql(const TListSource& source, const TCols_qv& c
     if (!terms)
         return std::nullopt;
 
-    QStringList fields, directions;
-    if (cols.SortType == MuiltFieldSort) {
-        fields = cols.SortFields;
-        for (qsizetype i = 0; i < fields.size(); ++i)
-            directions << cols.SortValues.value(i);
-    } else {
-        fields = {cols.SortField};
-        directions = {cols.SortValue};
-    }
-    QStringList sortExpressions;
-    for (const QString& field : fields) {
-        const std::optional<QList<Token>> tokens = tokenize(field);
+    const QList<TSortKey> sortKeys = SortKeys(cols, source.tieKey());
+    if (sortKeys.isEmpty())
+        return std::nullopt;
+    QStringList sortExpressions, directions;
+    for (const TSortKey& key : sortKeys) {
+        const std::optional<QList<Token>> tokens = tokenize(key.field);
         if (!tokens || tokens->size() != 1 || tokens->front().kind != Token::Word)
             return std::nullopt;
-        const std::optional<QString> e = translator.sortExpression(field);
+        const std::optional<QString> e = translator.sortExpression(key.field);
         if (!e)
             return std::nullopt;
         sortExpressions << *e;
+        directions << key.direction;
     }
 
     qint64 first = qint64(page - 1) * rowsPerPage + 1;
     qint64 last = qint64(page) * rowsPerPage;
-    // In a total order (led by a unique column) a page in the second half is the same rows
-    // read from the far end, which an index reaches without walking the rows before it.
-    const bool reversed = total >= 0 && first <= total && 2 * first > total && isUnique(source, fields.front()) &&
-                          isPlainDirection(directions.front());
+    // In a total order a page in the second half is the same rows read from the far end, which
+    // an index reaches without walking the rows before it. A unique leading column alone
+    // decides the order; else every column does, the key last.
+    const qsizetype deciding = isUnique(source, sortKeys.front().field) ? 1
+                               : source.keyBreaksTies                     ? sortKeys.size()
+                                                                          : 0;
+    const bool plainDirections = std::all_of(directions.begin(), directions.begin() + deciding, isPlainDirection);
+    const bool reversed = deciding > 0 && plainDirections && total >= 0 && first <= total && 2 * first > total;
+    // The sort columns the keys carry out for the rows' own order, named as in a single-column sort.
+    const auto sortAlias = [&](qsizetype i) {
+        return deciding == 1 ? QStringLiteral("K_SORT") : QStringLiteral("K_SORT%1").arg(i + 1);
+    };
     QStringList order;
     if (reversed) {
         const qint64 reversedFirst = std::max<qint64>(1, total - last + 1);
         last = total - first + 1;
         first = reversedFirst;
-        order << sortExpressions.front() + (isDescending(directions.front()) ? QStringLiteral(" asc")
-                                                                           : QStringLiteral(" desc"));
+        for (qsizetype i = 0; i < deciding; ++i)
+            order << sortExpressions[i] + (isDescending(directions[i]) ? QStringLiteral(" asc") : QStringLiteral(" desc"));
     } else {
         for (qsizetype i = 0; i < sortExpressions.size(); ++i)
             order << sortExpressions[i] + QLatin1Char(' ') + directions[i];
     }
 
     QString keys = QStringLiteral("select a.") + source.key + QStringLiteral(" as K_KEY");
-    if (reversed)
-        keys += QStringLiteral(", ") + sortExpressions.front() + QStringLiteral(" as K_SORT");
+    QStringList rowOrder;
+    if (reversed) {
+        for (qsizetype i = 0; i < deciding; ++i) {
+            keys += QStringLiteral(", ") + sortExpressions[i] + QStringLiteral(" as ") + sortAlias(i);
+            rowOrder << QStringLiteral("k.") + sortAlias(i) + QLatin1Char(' ') + directions[i].trimmed();
+        }
+    }
     keys += QStringLiteral(" from ") + source.table + QStringLiteral(" a") + translator.joins() +
             whereClause(source, *terms) + QStringLiteral(" order by ") + order.join(QLatin1Char(',')) +
             QStringLiteral(" rows ") + QString::number(first) + QStringLiteral(" to ") + QString::number(last);
@@ -418,7 +426,7 @@ std::optional<QString> KeyedPageSql(const TListSource& source, const TCols_qv& c
     QString sql = cols.GetSql() + QStringLiteral(" from (") + keys + QStringLiteral(") k left join ") +
                   source.relation + QStringLiteral(" v on v.") + source.key + QStringLiteral(" = k.K_KEY");
     if (reversed)
-        sql += QStringLiteral(" order by k.K_SORT ") + directions.front().trimmed();
+        sql += QStringLiteral(" order by ") + rowOrder.join(QLatin1Char(','));
     return sql;
 }
 
@@ -434,5 +442,5 @@ QString ListPageStatement(const TListSource& source, const TCols_qv& cols, const
 {
     if (std::optional<QString> keyed = KeyedPageSql(source, cols, condition, page, rowsPerPage, total))
         return *keyed;
-    return PageSql(ListSelectSql(cols, source.relation, condition), cols, page, rowsPerPage);
+    return PageSql(ListSelectSql(cols, source.relation, condition), cols, page, rowsPerPage, source.tieKey());
 }

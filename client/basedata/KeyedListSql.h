@@ -39,6 +39,9 @@ struct TListSource {
     QString restriction;  // the table's rows the relation holds, over alias a; empty: all
     QString key;          // the table's primary key, under the same name in the relation
     QStringList uniqueColumns;  // further unique columns of the table
+    // The key follows every sort as its last column (SortKeys), in the plain statements as in
+    // these; any sort is then a total order.
+    bool keyBreaksTies = false;
     // For a view: the columns it takes unchanged from the table, those it computes and those
     // it looks up. Anything else in a condition or sort is left to the plain statements. For
     // the table itself these stay empty and every column is the table's.
@@ -47,6 +50,7 @@ struct TListSource {
     QList<TLookupColumn> lookups;
 
     bool isTable() const { return relation.compare(table, Qt::CaseInsensitive) == 0; }
+    QString tieKey() const { return keyBreaksTies ? key : QString(); }
 };
 
 // The count under `condition` (empty or " where ..."), as column jls.
@@ -54,7 +58,8 @@ std::optional<QString> KeyedCountSql(const TListSource& source, const QString& c
 
 // Page `page` at `rowsPerPage` under `condition` in the sort of `cols`, the columns of `cols`.
 // `total`, when known (>= 0), is the count under the same condition: a page in the second half
-// of a total order is then read from the other end.
+// of a total order (led by a unique column, or any sort where the key breaks ties) is then read
+// from the other end.
 std::optional<QString> KeyedPageSql(const TListSource& source, const TCols_qv& cols, const QString& condition,
                                     int page, int rowsPerPage, int total);
 

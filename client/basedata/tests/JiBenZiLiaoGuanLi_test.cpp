@@ -144,7 +144,7 @@ TEST_F(JiBenZiLiaoGuanLiTest, PagingMovesThroughThePagesAndRefusesToLeaveThem)
     click(list, "btn16");
     EXPECT_EQ(column(list, "DWMC"), QStringList{"P001"});
     EXPECT_EQ(list.REdt1->toPlainText(), QStringLiteral("共101条. 50条/页.共3页第3页.当前页：1条"));
-    EXPECT_TRUE(lastPageSql(list).contains(QStringLiteral(" order by a.DWMC DESC rows 101 to 150) k"))) << lastPageSql(list).toStdString();
+    EXPECT_TRUE(lastPageSql(list).contains(QStringLiteral(" order by a.DWMC DESC,a.ID DESC rows 101 to 150) k"))) << lastPageSql(list).toStdString();
     // Paging keeps the count of the condition; 刷新 reads it again.
     run({QStringLiteral("insert into wldwzl (id, dwmc) values ('W999', 'P999')")});
     click(list, "btn19");
@@ -309,7 +309,7 @@ TEST_F(JiBenZiLiaoGuanLiTest, ATitleClickTogglesTheSortAndReloadsThePage)
     EXPECT_EQ(column(list, "SPMC"), (QStringList{"a可乐", "b橙汁", "c薯片", "d无类"}));
     EXPECT_EQ(list.DbGrdEh1->headerText(spmc), QStringLiteral("商品名称↓"));
     emit list.DbGrdEh1->titleClicked(QStringLiteral("DW"));
-    EXPECT_TRUE(lastPageSql(list).contains(QStringLiteral(" order by a.DW asc rows 1 to 50")));
+    EXPECT_TRUE(lastPageSql(list).contains(QStringLiteral(" order by a.DW asc,a.ID asc rows 1 to 50")));
     EXPECT_EQ(list.DbGrdEh1->headerText(spmc), QStringLiteral("商品名称"));
     EXPECT_EQ(list.DbGrdEh1->headerText(dw), QStringLiteral("单位↓"));
 

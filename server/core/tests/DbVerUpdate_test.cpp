@@ -38,6 +38,51 @@ TEST(DbVersionScripts, VersionOneMakesTheSixViewsThenTheVersionRow)
     EXPECT_EQ(statements[7], "insert into VERSION_NUMBER(VER_NO, APP_NAME) VALUES (1, 'qvjyjxc')");
     EXPECT_TRUE(CollectVersionScripts(1, 1).isEmpty());
     EXPECT_THROW(CollectVersionScripts(0, CurrentDbVersion + 1), std::out_of_range);
+    // Each later script ends by writing its number.
+    for (int version = 2; version <= CurrentDbVersion; ++version)
+        EXPECT_EQ(CollectVersionScripts(version - 1, version).last(),
+                  QStringLiteral("update VERSION_NUMBER set VER_NO = %1").arg(version));
+}
+
+// The indexes of a table whose names start with "IDX_": one row a column, with the index's name
+// and its direction (1: descending), in the order of the names and of the columns.
+std::vector<Row> indexesOf(fb::Database& db, const char* table)
+{
+    return selectAll(db, QStringLiteral("select trim(i.rdb$index_name), coalesce(i.rdb$index_type, 0), "
+                                        "trim(s.rdb$field_name) from rdb$indices i join rdb$index_segments s "
+                                        "on s.rdb$index_name = i.rdb$index_name "
+                                        "where i.rdb$relation_name = '%1' and i.rdb$index_name starting with 'IDX_' "
+                                        "order by 1, s.rdb$field_position")
+                                    .arg(QLatin1String(table)));
+}
+
+// Both directions of (column, ID) for each column, named IDX_<table>_<column>_ID[_DESC].
+std::vector<Row> sortIndexes(const char* table, std::initializer_list<const char*> columns)
+{
+    std::vector<Row> rows;
+    for (const char* column : columns) {
+        const QString name = QStringLiteral("IDX_%1_%2_ID").arg(QLatin1String(table), QLatin1String(column));
+        for (const auto& [suffix, descending] : {std::pair{"", 0}, std::pair{"_DESC", 1}}) {
+            rows.push_back({name + QLatin1String(suffix), Int(descending), QString::fromLatin1(column)});
+            rows.push_back({name + QLatin1String(suffix), Int(descending), QStringLiteral("ID")});
+        }
+    }
+    return rows;
+}
+
+TEST(DbVersionCheck, AVersionOneDatabaseGetsAnIndexForEachSortOfTheBasicDataListsBothWays)
+{
+    AccountSet set;
+    runAll(set.db, CollectVersionScripts(0, 1));
+    runAll(set.db, {"insert into spzl (id, spmc) values ('G1', '苹果')",
+                    "insert into spzl (id, spmc, xhgg) values ('G2', '苹果', '大')"});
+    QString message;
+    ASSERT_TRUE(CheckDbVersion(message, set.db, "zt1", set.logFile())) << message.toStdString();
+    EXPECT_EQ(message, "");
+    EXPECT_EQ(selectAll(set.db, "select ver_no from VERSION_NUMBER"), (std::vector<Row>{{Int(2)}}));
+    EXPECT_EQ(indexesOf(set.db, "SPZL"), sortIndexes("SPZL", {"BZ", "DW", "JJ", "JM", "KCS", "SJ", "SPMC", "XHGG"}));
+    EXPECT_EQ(indexesOf(set.db, "WLDWZL"), sortIndexes("WLDWZL", {"DWMC"}));
+    EXPECT_EQ(indexesOf(set.db, "YGZL"), sortIndexes("YGZL", {"YGXM"}));
 }
 
 struct Outcome {
@@ -51,13 +96,16 @@ struct Outcome {
 TEST(DbVersionCheck, OutcomesAndTheirTexts)
 {
     const Outcome cases[] = {
-        {"current version", CollectVersionScripts(0, 1), true, "", 0},
+        {"current version", CollectVersionScripts(0, CurrentDbVersion), true, "", 0},
         {"no version table yet", {}, true, "", 0},
         {"marker in capitals", {kCreateVersionTable, "insert into VERSION_NUMBER values (1, 'QVJYJXC')"}, false,
          "此数据库不是本软件所使用的数据库！", 0},
         {"another application", {kCreateVersionTable, "insert into VERSION_NUMBER values (1, 'other')"}, false,
          "此数据库不是本软件所使用的数据库！", 0},
-        {"newer version", {kCreateVersionTable, "insert into VERSION_NUMBER values (2, 'qvjyjxc')"}, false,
+        {"newer version",
+         {kCreateVersionTable,
+          QStringLiteral("insert into VERSION_NUMBER values (%1, 'qvjyjxc')").arg(CurrentDbVersion + 1)},
+         false,
          "所选择的账套其数据库版本号高于当前所使用的软件版本号，请下载最新版本的软件使用！", 0},
         {"empty version table", {kCreateVersionTable}, false, "此数据库有被人为更改的可能，请联系厂家检修！", 0},
         {"two version rows",
@@ -85,7 +133,7 @@ TEST(DbVersionCheck, OutcomesAndTheirTexts)
             EXPECT_TRUE(log.contains(QString::number(c.logCode))) << log.toStdString();
         if (c.ok) {
             EXPECT_EQ(selectAll(set.db, "select ver_no, app_name from VERSION_NUMBER"),
-                      (std::vector<Row>{{Int(1), Text("qvjyjxc")}}));
+                      (std::vector<Row>{{Int(CurrentDbVersion), Text("qvjyjxc")}}));
             EXPECT_EQ(viewCount(set.db, "XSTHDZBST"), 1);
         }
     }
