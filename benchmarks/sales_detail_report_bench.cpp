@@ -16,8 +16,14 @@ int main(int argc, char** argv)
 {
     const auto app = bench::OffscreenApplication(argc, argv);
     const int rows = bench::RowsFromArguments(argc, argv);
+    // Beyond 100 000 lines the year's answer takes longer than the client's default call time-out
+    // of 30 s, after which the click ends in the lost-connection box; the figure is the wait of a
+    // client whose time-out was raised.
+    TDm1Settings settings;
+    if (rows > bench::Rows)
+        settings.CallTimeoutSeconds = 600;
     bench::ClientSession session;
-    session.start([rows](fb::Database& db) { bench::FillSalesDocuments(db, rows); });
+    session.start([rows](fb::Database& db) { bench::FillSalesDocuments(db, rows); }, settings);
 
     auto& report = session.open<TFrmXiaoSouMinXiBaoBiao>();
     report.pnl1->DtpQ->setDate(QDate(2024, 1, 1));
@@ -47,6 +53,9 @@ int main(int argc, char** argv)
                       .arg(session.lastPacketBytes() / 1048576.0, 0, 'f', 1));
     std::printf("  floor: the report's select fetched straight through Firebird's C++ interface: %.1f ms (%zu rows)\n",
                 bench::median(raw), rawRows);
+    if (settings.CallTimeoutSeconds != TDm1Settings{}.CallTimeoutSeconds)
+        std::printf("  the client's call time-out raised from %d s to %d s for this size\n",
+                    TDm1Settings{}.CallTimeoutSeconds, settings.CallTimeoutSeconds);
     session.close(report);
     session.finish();
     return 0;
