@@ -16,9 +16,9 @@ int main(int argc, char** argv)
 {
     const auto app = bench::OffscreenApplication(argc, argv);
     const int rows = bench::RowsFromArguments(argc, argv);
-    // Beyond 100 000 lines the year's answer takes longer than the client's default call time-out
-    // of 30 s, after which the click ends in the lost-connection box; the figure is the wait of a
-    // client whose time-out was raised.
+    // At 1 000 000 lines the year's answer takes 25 s and more, about the client's default call
+    // time-out of 30 s, past which the click ends in the lost-connection box; beyond 100 000 lines
+    // the figure is the wait of a client whose time-out was raised.
     TDm1Settings settings;
     if (rows > bench::Rows)
         settings.CallTimeoutSeconds = 600;
