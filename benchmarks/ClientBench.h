@@ -221,8 +221,9 @@ inline void clickTitle(grid::DataGrid* grid, const QString& field)
 class ClientSession : public ProgramSessionFixture {
 public:
     // Starts the server and the fixture's own client, lets `fill` write the account set on an
-    // attachment of its own, then logs in the data module that the benchmark measures.
-    void start(const std::function<void(fb::Database&)>& fill)
+    // attachment of its own, then logs in the data module that the benchmark measures, with
+    // `settings`.
+    void start(const std::function<void(fb::Database&)>& fill, const TDm1Settings& settings = {})
     {
         SetUp();
         if (HasFatalFailure())
@@ -240,7 +241,7 @@ public:
         m_fillSeconds = timer.elapsed() / 1000.0;
         mark(QStringLiteral("account set filled"));
         windows.connectionAnswers.push_back(ipSettings(QStringLiteral("127.0.0.1"), server->port()));
-        dm = std::make_unique<TDm1>(m_capture, windows, TDm1Settings{}, ProgramSession);
+        dm = std::make_unique<TDm1>(m_capture, windows, settings, ProgramSession);
         dm->DispatchTimer().stop();
         QString reStr;
         if (!dm->dmConToServer() || !dm->dmDenLuYanZen(QStringLiteral("张三"), Md5HexOfText(QStringLiteral("pw1")), reStr))
