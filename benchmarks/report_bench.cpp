@@ -308,6 +308,24 @@ int main(int argc, char** argv)
     QGuiApplication app(argc, argv);
     const report::Template tmpl = listTemplate();
 
+    // "report_bench engine N [pdf]" runs only the engine on N rows, for a profiler.
+    if (argc >= 3 && qstrcmp(argv[1], "engine") == 0) {
+        const int rows = QByteArray(argv[2]).toInt();
+        const bool withPdf = argc >= 4 && qstrcmp(argv[3], "pdf") == 0;
+        const auto data = dataSetOf(makeLines(rows));
+        report::Report r;
+        r.setTemplate(tmpl);
+        r.setDataSet(LinesSet, data.get());
+        QTemporaryDir dir;
+        const double s = seconds([&] {
+            const report::PrepareResult result = r.prepare();
+            if (withPdf)
+                report::exportReport(*result.report, report::ExportFormat::Pdf, dir.filePath(QStringLiteral("engine.pdf")));
+        });
+        std::printf("engine, %d rows%s: %.3f s\n", rows, withPdf ? " and PDF" : "", s);
+        return 0;
+    }
+
     // A first preparation loads the fonts, as the first print of a session does.
     measure(200, 1, tmpl, false);
     const Measured small = measure(2000, 7, tmpl, false);
