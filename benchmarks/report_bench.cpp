@@ -3,8 +3,10 @@
 // the engine lays the list out twice): 2 000 rows prepared, 20 000 rows prepared, and 2 000 rows
 // prepared and written as a PDF file. Each figure is printed beside its floor, measured in the
 // same run and interleaved with it: the same work done by the shortest means, without the engine.
-// - Preparing: every cell's text formatted, each distinct text measured once with a QTextLayout
-//   in its column's font and width, the rows stacked into pages of the same printable height.
+// - Preparing: every cell's text formatted and measured in its column's font and width by the
+//   shortest exact means there is, the engine's TextLayouter on its own (a short line from its
+//   characters' advances, any other text once with a QTextLayout), the rows stacked into pages
+//   of the same printable height.
 // - The PDF: after that preparation, the same texts with their cell borders drawn with plain
 //   QPainter calls (drawRect, drawText) on as many pages of a QPdfWriter.
 // Each figure is the median of several runs. Run by hand, in a Release build: ./report_bench
@@ -17,11 +19,9 @@
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
-#include <QHash>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTemporaryDir>
-#include <QTextLayout>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -115,6 +115,7 @@ struct FloorLayout {
         double left, width;
         QFont font;
         Qt::Alignment align;
+        report::TextStyle style;
     };
     std::vector<Column> columns;
     std::vector<FloorCell> heading;
@@ -127,7 +128,8 @@ struct FloorLayout {
         const report::PageTemplate& page = t.pages.front();
         const report::Band& row = page.sections.front().data;
         for (const report::ReportObject& o : row.objects)
-            columns.push_back({o.rect.left(), o.rect.width(), report::layoutFont(o.font), alignmentOf(o)});
+            columns.push_back({o.rect.left(), o.rect.width(), report::layoutFont(o.font), alignmentOf(o),
+                               report::TextStyle{o.font, o.color, o.hAlign, o.vAlign, o.wordWrap}});
         rowHeight = row.height;
         marginLeft = page.setup.marginLeft;
         double y = page.setup.marginTop;
@@ -149,26 +151,10 @@ struct FloorLayout {
 
 FloorPages floorPrepare(const std::vector<Line>& lines, const FloorLayout& layout)
 {
-    QHash<QString, double> measured[8];
+    report::TextLayouter measurer;
     auto height = [&](int column, const QString& text) {
-        auto known = measured[column].constFind(text);
-        if (known != measured[column].constEnd())
-            return *known;
         const FloorLayout::Column& c = layout.columns[size_t(column)];
-        QTextLayout textLayout(text, c.font);
-        QTextOption option(c.align);
-        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-        textLayout.setTextOption(option);
-        textLayout.beginLayout();
-        double h = 0;
-        for (QTextLine line = textLayout.createLine(); line.isValid(); line = textLayout.createLine()) {
-            line.setLineWidth((c.width - 2 * report::TextPaddingX) * report::UnitsPerMm);
-            h += line.height();
-        }
-        textLayout.endLayout();
-        h = h / report::UnitsPerMm + 2 * report::TextPaddingY;
-        measured[column].insert(text, h);
-        return h;
+        return measurer.height(text, c.style, c.width);
     };
     FloorPages out;
     out.pages.emplace_back();
@@ -308,7 +294,7 @@ int main(int argc, char** argv)
     QGuiApplication app(argc, argv);
     const report::Template tmpl = listTemplate();
 
-    // "report_bench engine N [pdf]" runs only the engine on N rows, for a profiler.
+    // "report_bench engine N [pdf [file]]" runs only the engine on N rows, for a profiler.
     if (argc >= 3 && qstrcmp(argv[1], "engine") == 0) {
         const int rows = QByteArray(argv[2]).toInt();
         const bool withPdf = argc >= 4 && qstrcmp(argv[3], "pdf") == 0;
@@ -320,7 +306,8 @@ int main(int argc, char** argv)
         const double s = seconds([&] {
             const report::PrepareResult result = r.prepare();
             if (withPdf)
-                report::exportReport(*result.report, report::ExportFormat::Pdf, dir.filePath(QStringLiteral("engine.pdf")));
+                report::exportReport(*result.report, report::ExportFormat::Pdf,
+                                     argc >= 5 ? QString::fromLocal8Bit(argv[4]) : dir.filePath(QStringLiteral("engine.pdf")));
         });
         std::printf("engine, %d rows%s: %.3f s\n", rows, withPdf ? " and PDF" : "", s);
         return 0;

@@ -26,15 +26,19 @@ void drawBorders(QPainter& p, const QRectF& box, const Borders& b)
 {
     if (!b.any() || b.width <= 0)
         return;
-    p.setPen(penOf(b.width, b.color));
+    // One call for all sides: a PDF strokes them as one path instead of one per side.
+    QLineF sides[4];
+    int count = 0;
     if (b.left)
-        p.drawLine(box.topLeft(), box.bottomLeft());
+        sides[count++] = QLineF(box.topLeft(), box.bottomLeft());
     if (b.top)
-        p.drawLine(box.topLeft(), box.topRight());
+        sides[count++] = QLineF(box.topLeft(), box.topRight());
     if (b.right)
-        p.drawLine(box.topRight(), box.bottomRight());
+        sides[count++] = QLineF(box.topRight(), box.bottomRight());
     if (b.bottom)
-        p.drawLine(box.bottomLeft(), box.bottomRight());
+        sides[count++] = QLineF(box.bottomLeft(), box.bottomRight());
+    p.setPen(penOf(b.width, b.color));
+    p.drawLines(sides, count);
 }
 
 void drawPicture(QPainter& p, const PageItem& item)

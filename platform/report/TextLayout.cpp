@@ -231,7 +231,12 @@ void TextLayouter::draw(QPainter& painter, const QString& text, const TextStyle&
     else if (style.vAlign == VAlign::Bottom)
         top += inner.height() - laid.height;
     const QPointF at(inner.left(), top);
-    painter.setPen(style.color);
+    // Text is filled with the pen's colour only; keeping the pen's width when the colour is
+    // the same as the borders' leaves the painter's state as it is, which a PDF writes out
+    // at every change.
+    QPen pen = painter.pen();
+    pen.setColor(style.color);
+    painter.setPen(pen);
     // Qt aligns a line too long for a box that does not wrap as if it fitted, and a box may be
     // lower than its lines; the clip cuts such a text. A text inside its box is drawn as it is,
     // which spares the painter a saved and restored state per cell (in a PDF, most of its cost).
