@@ -26,7 +26,14 @@ void drawBorders(QPainter& p, const QRectF& box, const Borders& b)
 {
     if (!b.any() || b.width <= 0)
         return;
-    // One call for all sides: a PDF strokes them as one path instead of one per side.
+    p.setPen(penOf(b.width, b.color));
+    // A box with all four sides is one rectangle: its mitred corners cover what the square
+    // caps of four lines do, and a PDF writes one operator instead of four paths.
+    if (b.left && b.top && b.right && b.bottom && box.width() > 0 && box.height() > 0) {
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(box);
+        return;
+    }
     QLineF sides[4];
     int count = 0;
     if (b.left)
@@ -37,7 +44,6 @@ void drawBorders(QPainter& p, const QRectF& box, const Borders& b)
         sides[count++] = QLineF(box.topRight(), box.bottomRight());
     if (b.bottom)
         sides[count++] = QLineF(box.bottomLeft(), box.bottomRight());
-    p.setPen(penOf(b.width, b.color));
     p.drawLines(sides, count);
 }
 
