@@ -2,7 +2,8 @@
 // cells wrap and grow, column titles on every page, "第 n 页 / 共 m 页" under each page, so that
 // the engine lays the list out twice): 2 000 rows prepared, 20 000 rows prepared, and 2 000 rows
 // prepared and written as a PDF file. Each figure is printed beside its floor, measured in the
-// same run and interleaved with it: the same work done by the shortest means, without the engine.
+// same run and interleaved with it: the same work done by the shortest means, without the
+// engine's templates, bands, expressions and second pass.
 // - Preparing: every cell's text formatted and measured in its column's font and width by the
 //   shortest exact means there is, the engine's TextLayouter on its own (a short line from its
 //   characters' advances, any other text once with a QTextLayout), the rows stacked into pages
@@ -10,6 +11,7 @@
 // - The PDF: after that preparation, the same texts with their cell borders drawn with plain
 //   QPainter calls (drawRect, drawText) on as many pages of a QPdfWriter.
 // Each figure is the median of several runs. Run by hand, in a Release build: ./report_bench
+// ("./report_bench engine 20000 [pdf [file]]" runs the engine alone once, for a profiler).
 
 #include "platform/dataset/DataSet.h"
 #include "platform/report/DefaultTemplate.h"

@@ -14,6 +14,9 @@ namespace {
 
 // Heights remembered at most (some 30 MB); a longer report measures the rest afresh.
 constexpr size_t MaxHeights = 250000;
+// Pairs of neighbouring characters remembered at most per font (some 40 MB); the rest are laid
+// out each time they are asked about.
+constexpr size_t MaxPairs = size_t(1) << 20;
 // Layouts kept for drawing; then that memory starts afresh. A page repeats its texts within
 // itself and on the next few pages.
 constexpr size_t MaxDrawn = 1024;
@@ -159,7 +162,9 @@ bool TextLayouter::additive(Font& font, char16_t a, char16_t b)
     const OneLine both = layOutAlone(QString(pair, 2), font.font);
     // Kerning or a ligature makes the pair narrower or wider than its two characters.
     const bool same = both.glyphs == 2 && both.advance == glyph(font, a).advance + glyph(font, b).advance;
-    return font.pairs.emplace(key, same).first->second;
+    if (font.pairs.size() < MaxPairs)
+        font.pairs.emplace(key, same);
+    return same;
 }
 
 // The height of a text of simple characters that surely takes one line, without laying it out.

@@ -72,7 +72,7 @@ TEST(TextLayouterTest, HeightsAreThoseOfAFullLayoutOnBothSidesOfTheWrap)
     // Widths around where each text stops fitting on one line, in units of the font's em.
     const double offsets[] = {-2, -1.01, -1, -0.99, -0.5, -0.01, 0, 0.01, 0.5, 0.99, 1, 1.01, 2};
 
-    TextLayouter layouter;  // one for all, as a preparation keeps one
+    TextLayouter layouter;  // one for all fonts, as a preparation keeps one, so that none borrows another's figures
     for (const FontSpec& spec : fonts) {
         const double em = layoutFont(spec).pixelSize();
         for (const char* t : texts) {
@@ -89,33 +89,6 @@ TEST(TextLayouterTest, HeightsAreThoseOfAFullLayoutOnBothSidesOfTheWrap)
                         << (spec.italic ? " italic" : "") << ", " << offset << " em beside its width" << (wrap ? ", wrapping" : "");
                 }
             }
-        }
-    }
-}
-
-// A long list measures its texts one after the other: a height asked again, or after other
-// texts and fonts, is the same as the first time.
-TEST(TextLayouterTest, AHeightDoesNotDependOnWhatWasMeasuredBefore)
-{
-    TextStyle plain, bold;
-    bold.font = font("Noto Sans CJK SC", 14, true);
-    plain.wordWrap = bold.wordWrap = true;
-    const QString texts[] = {QStringLiteral("商品名称 12 号"), QStringLiteral("SP10012"), QStringLiteral("1,250.00"),
-                             QStringLiteral("不锈钢十字盘头自攻螺丝 每盒一千只装")};
-    TextLayouter first;
-    std::vector<double> heights;
-    for (const QString& text : texts)
-        for (const TextStyle* style : {&plain, &bold})
-            heights.push_back(first.height(text, *style, 30));
-    TextLayouter mixed;
-    for (int round = 0; round < 2; ++round) {
-        size_t i = 0;
-        for (const QString& text : texts) {
-            for (const TextStyle* style : {&bold, &plain}) {
-                const double expected = heights[i + (style == &plain ? 0 : 1)];
-                EXPECT_EQ(mixed.height(text, *style, 30), expected) << qPrintable(text) << " round " << round;
-            }
-            i += 2;
         }
     }
 }
