@@ -1,9 +1,9 @@
 // The report engine on a goods sales list printed with the default template (numbered rows whose
-// cells wrap and grow, column titles on every page, "第 n 页 / 共 m 页" under each page, so that
-// the engine lays the list out twice): 2 000 rows prepared, 20 000 rows prepared, and 2 000 rows
-// prepared and written as a PDF file. Each figure is printed beside its floor, measured in the
+// cells wrap and grow, column titles on every page, "第 n 页 / 共 m 页" under each page, which
+// the engine writes in once it knows the count): 2 000 rows prepared, 20 000 rows prepared, and
+// 2 000 rows prepared and written as a PDF file. Each figure is printed beside its floor, measured in the
 // same run and interleaved with it: the same work done by the shortest means, without the
-// engine's templates, bands, expressions and second pass.
+// engine's templates, bands and expressions.
 // - Preparing: every cell's text formatted and measured in its column's font and width by the
 //   shortest exact means there is, the engine's TextLayouter on its own (a short line from its
 //   characters' advances, any other text once with a QTextLayout), the rows stacked into pages
