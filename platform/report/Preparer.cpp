@@ -579,12 +579,10 @@ private:
         const double room = std::max(0.0, m_bottom - m_y);
         const double height = std::min(laid.height, room);
         std::vector<PageItem>& items = m_output.back().items;
-        auto deferred = laid.deferred.begin();
+        auto next = laid.deferred.begin();
         for (size_t i = 0; i < laid.items.size(); ++i) {
             PageItem& item = laid.items[i];
-            const bool isDeferred = deferred != laid.deferred.end() && deferred->first == i;
-            if (isDeferred)
-                ++deferred;
+            Frozen* frozen = next != laid.deferred.end() && next->first == i ? &(next++)->second : nullptr;
             if (height < laid.height) {
                 if (std::min(item.rect.top(), item.rect.bottom()) >= height)
                     continue;
@@ -593,8 +591,8 @@ private:
             }
             item.rect.translate(setup().marginLeft, m_y);
             items.push_back(std::move(item));
-            if (isDeferred)
-                m_deferred.push_back(Deferred{m_output.size() - 1, items.size() - 1, std::move((deferred - 1)->second)});
+            if (frozen)
+                m_deferred.push_back(Deferred{m_output.size() - 1, items.size() - 1, std::move(*frozen)});
         }
         m_y += height;
     }
@@ -680,7 +678,8 @@ private:
         m_pageRows.resize(s.pages);
         m_output.back().items.resize(s.items);
         m_pageRows.back().resize(s.pageRows);
-        while (!m_deferred.empty() && (m_deferred.back().page >= s.pages || (m_deferred.back().page + 1 == s.pages && m_deferred.back().item >= s.items)))
+        // The items taken back take their deferred texts with them.
+        while (!m_deferred.empty() && std::pair(m_deferred.back().page + 1, m_deferred.back().item) >= std::pair(s.pages, s.items))
             m_deferred.pop_back();
         m_y = s.y;
         m_bottom = s.bottom;
