@@ -1,13 +1,18 @@
 // The report engine on a goods sales list printed with the default template (numbered rows whose
-// cells wrap and grow, column titles on every page, "第 n 页 / 共 m 页" under each page, so that
-// the engine lays the list out twice): 2 000 rows prepared, 20 000 rows prepared, and 2 000 rows
-// prepared and written as a PDF file. Each figure is printed beside its floor, measured in the
-// same run and interleaved with it: the same work done by the shortest means, without the engine.
-// - Preparing: every cell's text formatted, each distinct text measured once with a QTextLayout
-//   in its column's font and width, the rows stacked into pages of the same printable height.
-// - The PDF: after that preparation, the same texts with their cell borders drawn with plain
-//   QPainter calls (drawRect, drawText) on as many pages of a QPdfWriter.
+// cells wrap and grow, column titles on every page, "第 n 页 / 共 m 页" under each page, which
+// the engine writes in once it knows the count): 2 000 rows prepared, 20 000 rows prepared, and
+// 2 000 rows prepared and written as a PDF file. Each figure is printed beside its floor, measured in the
+// same run and interleaved with it: the same work done by the shortest means, without the
+// engine's templates, bands and expressions.
+// - Preparing: every cell's text formatted and measured in its column's font and width by the
+//   shortest exact means there is, the engine's TextLayouter on its own (a short line from its
+//   characters' advances, any other text once with a QTextLayout), the rows stacked into pages
+//   of the same printable height.
+// - The PDF: after that preparation, the same texts drawn by that layouter (which keeps the
+//   layouts it drew last; a QPainter::drawText per cell lays every text out afresh) and their
+//   cell borders with QPainter::drawRect, on as many pages of a QPdfWriter.
 // Each figure is the median of several runs. Run by hand, in a Release build: ./report_bench
+// ("./report_bench engine 20000 [pdf [file]]" runs the engine alone once, for a profiler).
 
 #include "platform/dataset/DataSet.h"
 #include "platform/report/DefaultTemplate.h"
@@ -17,11 +22,9 @@
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
-#include <QHash>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTemporaryDir>
-#include <QTextLayout>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -89,10 +92,8 @@ report::Template listTemplate()
 
 struct FloorCell {
     QRectF rect;  // mm, on the page
-    QFont font;
-    Qt::Alignment align;
+    report::TextStyle style;
     QString text;
-    bool wrap;
     bool border;
 };
 
@@ -100,21 +101,14 @@ struct FloorPages {
     std::vector<std::vector<FloorCell>> pages;
 };
 
-Qt::Alignment alignmentOf(const report::ReportObject& o)
-{
-    const Qt::Alignment h = o.hAlign == report::HAlign::Right    ? Qt::AlignRight
-                            : o.hAlign == report::HAlign::Center ? Qt::AlignHCenter
-                                                                 : Qt::AlignLeft;
-    return h | Qt::AlignVCenter;
-}
+report::TextStyle styleOf(const report::ReportObject& o) { return {o.font, o.color, o.hAlign, o.vAlign, o.wordWrap}; }
 
 // What the floor takes from the template: the table's columns with their fonts, the texts above
 // the table on every page (title, column titles) and the page number under it.
 struct FloorLayout {
     struct Column {
         double left, width;
-        QFont font;
-        Qt::Alignment align;
+        report::TextStyle style;
     };
     std::vector<Column> columns;
     std::vector<FloorCell> heading;
@@ -127,48 +121,31 @@ struct FloorLayout {
         const report::PageTemplate& page = t.pages.front();
         const report::Band& row = page.sections.front().data;
         for (const report::ReportObject& o : row.objects)
-            columns.push_back({o.rect.left(), o.rect.width(), report::layoutFont(o.font), alignmentOf(o)});
+            columns.push_back({o.rect.left(), o.rect.width(), styleOf(o)});
         rowHeight = row.height;
         marginLeft = page.setup.marginLeft;
         double y = page.setup.marginTop;
         for (const report::Band* band : {&*page.pageHeader, &*page.sections.front().columnHeader}) {
             for (const report::ReportObject& o : band->objects)
                 if (o.kind == report::ObjectKind::Text)
-                    heading.push_back({o.rect.translated(marginLeft, y), report::layoutFont(o.font), alignmentOf(o),
-                                       QString(o.text).replace(QLatin1String("[["), QLatin1String("[")), o.wordWrap, o.borders.any()});
+                    heading.push_back({o.rect.translated(marginLeft, y), styleOf(o),
+                                       QString(o.text).replace(QLatin1String("[["), QLatin1String("[")), o.borders.any()});
             y += band->height;
         }
         top = y;
         bottom = page.setup.size().height() - page.setup.marginBottom - page.pageFooter->height;
         const report::ReportObject& number = page.pageFooter->objects.front();
-        pageNumber = {number.rect.translated(marginLeft, bottom), report::layoutFont(number.font), alignmentOf(number),
-                      QStringLiteral("第 %1 页 / 共 %2 页"), false, false};
+        pageNumber = {number.rect.translated(marginLeft, bottom), styleOf(number), QStringLiteral("第 %1 页 / 共 %2 页"), false};
         paper = page.setup.size();
     }
 };
 
 FloorPages floorPrepare(const std::vector<Line>& lines, const FloorLayout& layout)
 {
-    QHash<QString, double> measured[8];
+    report::TextLayouter measurer;
     auto height = [&](int column, const QString& text) {
-        auto known = measured[column].constFind(text);
-        if (known != measured[column].constEnd())
-            return *known;
         const FloorLayout::Column& c = layout.columns[size_t(column)];
-        QTextLayout textLayout(text, c.font);
-        QTextOption option(c.align);
-        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-        textLayout.setTextOption(option);
-        textLayout.beginLayout();
-        double h = 0;
-        for (QTextLine line = textLayout.createLine(); line.isValid(); line = textLayout.createLine()) {
-            line.setLineWidth((c.width - 2 * report::TextPaddingX) * report::UnitsPerMm);
-            h += line.height();
-        }
-        textLayout.endLayout();
-        h = h / report::UnitsPerMm + 2 * report::TextPaddingY;
-        measured[column].insert(text, h);
-        return h;
+        return measurer.height(text, c.style, c.width);
     };
     FloorPages out;
     out.pages.emplace_back();
@@ -186,7 +163,7 @@ FloorPages floorPrepare(const std::vector<Line>& lines, const FloorLayout& layou
         }
         for (int c = 0; c < 7; ++c) {
             const FloorLayout::Column& col = layout.columns[size_t(c)];
-            out.pages.back().push_back({QRectF(layout.marginLeft + col.left, y, col.width, rowHeight), col.font, col.align, texts[c], true, true});
+            out.pages.back().push_back({QRectF(layout.marginLeft + col.left, y, col.width, rowHeight), col.style, texts[c], true});
         }
         y += rowHeight;
     }
@@ -201,15 +178,11 @@ void floorPdf(const FloorPages& pages, const FloorLayout& layout, const QString&
     writer.setPageMargins(QMarginsF(0, 0, 0, 0));
     QPainter painter(&writer);
     const double scale = writer.resolution() / 25.4 / report::UnitsPerMm;
+    report::TextLayouter text;
     auto draw = [&](const FloorCell& cell) {
-        const QRectF box(cell.rect.left() * report::UnitsPerMm, cell.rect.top() * report::UnitsPerMm,
-                         cell.rect.width() * report::UnitsPerMm, cell.rect.height() * report::UnitsPerMm);
         if (cell.border)
-            painter.drawRect(box);
-        painter.setFont(cell.font);
-        painter.drawText(box.adjusted(report::TextPaddingX * report::UnitsPerMm, report::TextPaddingY * report::UnitsPerMm,
-                                      -report::TextPaddingX * report::UnitsPerMm, -report::TextPaddingY * report::UnitsPerMm),
-                         int(cell.align) | (cell.wrap ? Qt::TextWordWrap : 0), cell.text);
+            painter.drawRect(QRectF(cell.rect.topLeft() * report::UnitsPerMm, cell.rect.size() * report::UnitsPerMm));
+        text.draw(painter, cell.text, cell.style, cell.rect);
     };
     const int total = int(pages.pages.size());
     for (int p = 0; p < total; ++p) {
@@ -307,6 +280,25 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     const report::Template tmpl = listTemplate();
+
+    // "report_bench engine N [pdf [file]]" runs only the engine on N rows, for a profiler.
+    if (argc >= 3 && qstrcmp(argv[1], "engine") == 0) {
+        const int rows = QByteArray(argv[2]).toInt();
+        const bool withPdf = argc >= 4 && qstrcmp(argv[3], "pdf") == 0;
+        const auto data = dataSetOf(makeLines(rows));
+        report::Report r;
+        r.setTemplate(tmpl);
+        r.setDataSet(LinesSet, data.get());
+        QTemporaryDir dir;
+        const double s = seconds([&] {
+            const report::PrepareResult result = r.prepare();
+            if (withPdf)
+                report::exportReport(*result.report, report::ExportFormat::Pdf,
+                                     argc >= 5 ? QString::fromLocal8Bit(argv[4]) : dir.filePath(QStringLiteral("engine.pdf")));
+        });
+        std::printf("engine, %d rows%s: %.3f s\n", rows, withPdf ? " and PDF" : "", s);
+        return 0;
+    }
 
     // A first preparation loads the fonts, as the first print of a session does.
     measure(200, 1, tmpl, false);

@@ -2,6 +2,8 @@
 
 #include "platform/report/Values.h"
 
+#include <algorithm>
+
 namespace report {
 namespace {
 
@@ -120,10 +122,12 @@ bool EmbeddedText::hasExpressions() const
 
 bool EmbeddedText::usesTotalPages() const
 {
-    for (const Part& part : m_parts)
-        if (part.isExpression && part.expression.usesTotalPages())
-            return true;
-    return false;
+    return std::any_of(m_parts.begin(), m_parts.end(), [](const Part& p) { return p.isExpression && p.expression.usesTotalPages(); });
+}
+
+bool EmbeddedText::usesAggregates() const
+{
+    return std::any_of(m_parts.begin(), m_parts.end(), [](const Part& p) { return p.isExpression && p.expression.usesAggregates(); });
 }
 
 } // namespace report

@@ -23,6 +23,7 @@ public:
     const std::optional<ExpressionError>& error() const { return m_error; }
     bool hasExpressions() const;
     bool usesTotalPages() const;
+    bool usesAggregates() const;
 
 private:
     struct Part {

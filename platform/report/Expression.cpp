@@ -718,6 +718,11 @@ bool Expression::usesTotalPages() const
     return m_root && anyNode(*m_root, [](const Node& n) { return n.kind == NodeKind::Builtin && n.builtin == Builtin::TotalPages; });
 }
 
+bool Expression::usesAggregates() const
+{
+    return m_root && anyNode(*m_root, [](const Node& n) { return n.kind == NodeKind::Aggregate; });
+}
+
 std::optional<FieldSlot> Expression::bareField() const
 {
     if (m_root && m_root->kind == NodeKind::Field)

@@ -109,6 +109,8 @@ public:
     bool isValid() const { return !m_error && m_root; }
     // Whether the value depends on the page count (which takes a second pass to know).
     bool usesTotalPages() const;
+    // Whether it sums, counts or compares over the rows of a band.
+    bool usesAggregates() const;
     // The field when the whole expression is a single field reference (after bind).
     std::optional<FieldSlot> bareField() const;
 

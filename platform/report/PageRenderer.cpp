@@ -27,14 +27,24 @@ void drawBorders(QPainter& p, const QRectF& box, const Borders& b)
     if (!b.any() || b.width <= 0)
         return;
     p.setPen(penOf(b.width, b.color));
+    // A box with all four sides is one rectangle: its mitred corners cover what the square
+    // caps of four lines do, and a PDF writes one operator instead of four paths.
+    if (b.left && b.top && b.right && b.bottom && box.width() > 0 && box.height() > 0) {
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(box);
+        return;
+    }
+    QLineF sides[4];
+    int count = 0;
     if (b.left)
-        p.drawLine(box.topLeft(), box.bottomLeft());
+        sides[count++] = QLineF(box.topLeft(), box.bottomLeft());
     if (b.top)
-        p.drawLine(box.topLeft(), box.topRight());
+        sides[count++] = QLineF(box.topLeft(), box.topRight());
     if (b.right)
-        p.drawLine(box.topRight(), box.bottomRight());
+        sides[count++] = QLineF(box.topRight(), box.bottomRight());
     if (b.bottom)
-        p.drawLine(box.bottomLeft(), box.bottomRight());
+        sides[count++] = QLineF(box.bottomLeft(), box.bottomRight());
+    p.drawLines(sides, count);
 }
 
 void drawPicture(QPainter& p, const PageItem& item)

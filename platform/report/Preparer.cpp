@@ -14,6 +14,9 @@ namespace report {
 namespace {
 
 constexpr double Epsilon = 1e-6;
+// Layouts of a report whose page count changes its layout; a template that never settles on
+// one count keeps the last.
+constexpr int MaxLayoutPasses = 4;
 constexpr int MaxImageSide = 10000;
 
 struct PrepareFailure {
@@ -38,6 +41,8 @@ QImage decodeImage(const QByteArray& data)
 struct CompiledObject {
     const ReportObject* source = nullptr;
     EmbeddedText text;
+    // A text that shows the page count and moves nothing, written in when the count is known.
+    bool deferred = false;
     std::optional<Expression> visibleIf;
     std::optional<Expression> imageSource;
     QImage image;
@@ -93,9 +98,24 @@ struct BandScope {
     int level = 0;
 };
 
+// What a deferred text reads when it is written in: the rows, page and line it was laid at.
+struct Frozen {
+    const CompiledObject* object = nullptr;
+    QString where;
+    std::vector<int> rows;
+    FieldValue page, line;
+};
+
 struct LaidBand {
     double height = 0;
     std::vector<PageItem> items;
+    std::vector<std::pair<size_t, Frozen>> deferred;  // index in items
+};
+
+// A deferred text on its page.
+struct Deferred {
+    size_t page = 0, item = 0;
+    Frozen frozen;
 };
 
 struct Snapshot {
@@ -129,10 +149,20 @@ public:
             throw PrepareFailure{QStringLiteral("模板中没有页面")};
         for (const PageTemplate& p : tmpl.pages)
             m_pages.push_back(compilePage(p));
+        // The page count is known after a first layout. Unless it decides what is shown or how
+        // high something grows, the layout with it is the same and only the texts that show it
+        // are written again. Otherwise the report is laid out again with the count, until the
+        // count it comes to is the one it was laid out with.
+        m_deferring = m_needsPageCount && !m_layoutNeedsPageCount;
         layOutAll();
-        if (m_needsPageCount) {
+        if (m_deferring) {
             m_knownTotal = int(m_output.size());
-            layOutAll();
+            writeDeferred();
+        } else if (m_needsPageCount) {
+            for (int pass = 1; pass < MaxLayoutPasses && m_knownTotal != int(m_output.size()); ++pass) {
+                m_knownTotal = int(m_output.size());
+                layOutAll();
+            }
         }
         auto report = std::make_shared<PreparedReport>();
         report->name = tmpl.name;
@@ -141,9 +171,11 @@ public:
     }
 
     // --- EvaluationContext ---
-    FieldValue fieldValue(const FieldSlot& slot) const override
+    FieldValue fieldValue(const FieldSlot& slot) const override { return valueAt(m_currentRow, slot); }
+
+    FieldValue valueAt(const std::vector<int>& rows, const FieldSlot& slot) const
     {
-        const int row = m_currentRow[size_t(slot.dataSet)];
+        const int row = rows[size_t(slot.dataSet)];
         const ds::DataSet* set = m_sources[size_t(slot.dataSet)].set;
         if (row < 0 || row >= set->recordCount())
             return FieldNull{};
@@ -251,6 +283,7 @@ private:
         if (e.error() || !e.bind(resolver))
             throw PrepareFailure{QStringLiteral("%1：%2（位于“%4”的第%3个字符）").arg(where, e.error()->message).arg(e.error()->position + 1).arg(text)};
         m_needsPageCount = m_needsPageCount || e.usesTotalPages();
+        m_layoutNeedsPageCount = m_layoutNeedsPageCount || e.usesTotalPages();
         return e;
     }
 
@@ -274,7 +307,11 @@ private:
                 co.text = EmbeddedText::parse(o.text);
                 if (co.text.error() || !co.text.bind(resolver))
                     throw PrepareFailure{QStringLiteral("%1：%2（位于“%4”的第%3个字符）").arg(objectWhere, co.text.error()->message).arg(co.text.error()->position + 1).arg(o.text)};
-                m_needsPageCount = m_needsPageCount || co.text.usesTotalPages();
+                if (co.text.usesTotalPages()) {
+                    m_needsPageCount = true;
+                    co.deferred = o.stretch == Stretch::None && !co.text.usesAggregates();
+                    m_layoutNeedsPageCount = m_layoutNeedsPageCount || !co.deferred;
+                }
             } else if (o.kind == ObjectKind::Picture) {
                 if (!o.imageSource.trimmed().isEmpty())
                     co.imageSource = compileExpression(o.imageSource, resolver, objectWhere);
@@ -349,6 +386,7 @@ private:
         if (p.pageHeader) {
             c.header = compileBand(*p.pageHeader, QStringLiteral("页眉"), nullptr);
             m_needsPageCount = m_needsPageCount || !p.pageHeader->printOnLastPage;
+            m_layoutNeedsPageCount = m_layoutNeedsPageCount || !p.pageHeader->printOnLastPage;
         }
         if (p.pageFooter)
             c.footer = compileBand(*p.pageFooter, QStringLiteral("页脚"), nullptr);
@@ -426,6 +464,17 @@ private:
         return allRows(s.dataSet);
     }
 
+    // The object's text and its single value as `context` gives them.
+    static void evaluateText(const CompiledObject& co, const QString& where, EvaluationContext& context, PageItem& item)
+    {
+        const ReportObject& o = *co.source;
+        try {
+            item.text = co.text.evaluate(context, o.displayFormat, &item.value);
+        } catch (const EvaluationFailure& f) {
+            throw PrepareFailure{QStringLiteral("%1：%2（位于“%4”的第%3个字符）").arg(where, f.error().message).arg(f.error().position + 1).arg(o.text)};
+        }
+    }
+
     PageItem makeItem(const CompiledObject& co, const QString& where)
     {
         const ReportObject& o = *co.source;
@@ -434,11 +483,7 @@ private:
         switch (o.kind) {
         case ObjectKind::Text:
             item.kind = ItemKind::Text;
-            try {
-                item.text = co.text.evaluate(*this, o.displayFormat, &item.value);
-            } catch (const EvaluationFailure& f) {
-                throw PrepareFailure{QStringLiteral("%1：%2（位于“%4”的第%3个字符）").arg(where, f.error().message).arg(f.error().position + 1).arg(o.text)};
-            }
+            evaluateText(co, where, *this, item);
             item.style = TextStyle{o.font, o.color, o.hAlign, o.vAlign, o.wordWrap};
             item.borders = o.borders;
             item.fill = o.fill;
@@ -487,6 +532,8 @@ private:
             if (co.visibleIf && !condition(*co.visibleIf, where))
                 continue;
             PageItem item = makeItem(co, where);
+            if (m_deferring && co.deferred)
+                out.deferred.emplace_back(out.items.size(), Frozen{&co, where, m_currentRow, builtin(Builtin::Page), builtin(Builtin::Line)});
             const Stretch stretch = co.source->stretch;
             if (stretch != Stretch::None) {
                 if (item.kind == ItemKind::Text && !item.text.isEmpty()) {
@@ -532,7 +579,10 @@ private:
         const double room = std::max(0.0, m_bottom - m_y);
         const double height = std::min(laid.height, room);
         std::vector<PageItem>& items = m_output.back().items;
-        for (PageItem& item : laid.items) {
+        auto next = laid.deferred.begin();
+        for (size_t i = 0; i < laid.items.size(); ++i) {
+            PageItem& item = laid.items[i];
+            Frozen* frozen = next != laid.deferred.end() && next->first == i ? &(next++)->second : nullptr;
             if (height < laid.height) {
                 if (std::min(item.rect.top(), item.rect.bottom()) >= height)
                     continue;
@@ -541,6 +591,8 @@ private:
             }
             item.rect.translate(setup().marginLeft, m_y);
             items.push_back(std::move(item));
+            if (frozen)
+                m_deferred.push_back(Deferred{m_output.size() - 1, items.size() - 1, std::move(*frozen)});
         }
         m_y += height;
     }
@@ -626,6 +678,9 @@ private:
         m_pageRows.resize(s.pages);
         m_output.back().items.resize(s.items);
         m_pageRows.back().resize(s.pageRows);
+        // The items taken back take their deferred texts with them.
+        while (!m_deferred.empty() && std::pair(m_deferred.back().page + 1, m_deferred.back().item) >= std::pair(s.pages, s.items))
+            m_deferred.pop_back();
         m_y = s.y;
         m_bottom = s.bottom;
         m_content = s.content;
@@ -773,10 +828,41 @@ private:
         s.headerShown = false;
     }
 
+    // Reads what a deferred text read where it was laid, with the page count now known.
+    class FrozenContext : public EvaluationContext {
+    public:
+        FrozenContext(const Preparer& p, const Frozen& f) : m_p(p), m_f(f) {}
+        FieldValue fieldValue(const FieldSlot& slot) const override { return m_p.valueAt(m_f.rows, slot); }
+        QString fieldText(const FieldSlot& slot, const FieldValue& value) const override { return m_p.fieldText(slot, value); }
+        FieldValue builtin(Builtin which) const override
+        {
+            if (which == Builtin::Page)
+                return m_f.page;
+            if (which == Builtin::Line)
+                return m_f.line;
+            return m_p.builtin(which);
+        }
+        // Texts with aggregates are never deferred.
+        void forEachRow(int, const std::function<void()>&) override { throw std::logic_error("aggregate in a deferred text"); }
+
+    private:
+        const Preparer& m_p;
+        const Frozen& m_f;
+    };
+
+    void writeDeferred()
+    {
+        for (const Deferred& d : m_deferred) {
+            FrozenContext context(*this, d.frozen);
+            evaluateText(*d.frozen.object, d.frozen.where, context, m_output[d.page].items[d.item]);
+        }
+    }
+
     void resetState()
     {
         m_output.clear();
         m_pageRows.clear();
+        m_deferred.clear();
         m_active.clear();
         m_currentRow.assign(m_sources.size(), -1);
         for (size_t i = 0; i < m_sources.size(); ++i)
@@ -809,6 +895,9 @@ private:
     std::vector<Section*> m_sectionById;
     std::vector<CompiledPage> m_pages;
     bool m_needsPageCount = false;
+    bool m_layoutNeedsPageCount = false;  // the page count decides what is shown or how high
+    bool m_deferring = false;             // texts showing the page count are written in at the end
+    std::vector<Deferred> m_deferred;
     int m_knownTotal = 0;
     TextLayouter m_text;
 

@@ -1,7 +1,8 @@
 #pragma once
 // Preparation: evaluates a template against named data sets and lays out all pages, with page
 // overflow, repeated column headers, groups, nested details, keep-together and page numbers
-// (a second pass runs when a text needs the page count).
+// (the page count is written into the texts that show it after the layout, or the report is
+// laid out again with it when it decides what grows or shows).
 
 #include "platform/report/Functions.h"
 #include "platform/report/PreparedReport.h"

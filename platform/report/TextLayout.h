@@ -9,6 +9,7 @@
 #include <QRectF>
 #include <QString>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -32,6 +33,12 @@ QFont layoutFont(const FontSpec& spec);
 // the same unit, price or name down the report and a report that counts its pages is laid out
 // twice, and the layouts it drew last. A layout depends only on the text, the font, the
 // wrapping, the alignment and the width, so what it remembers is what would be made again.
+//
+// Most cells hold one short line (a number, a code, an amount) that is new to the report. Its
+// height is that of one line, which follows from the fonts its characters are drawn in, and it
+// is one line when it does not wrap or when it is clearly narrower than its box. Both are read
+// from what the layouter learnt of each character and each pair of neighbours, laid out alone
+// once; see quickHeight() for when that holds and when a text is laid out in full instead.
 class TextLayouter {
 public:
     TextLayouter();
@@ -48,7 +55,7 @@ public:
 private:
     struct Key {
         QString text;
-        FontSpec font;
+        int font;  // index into m_fonts
         HAlign hAlign;
         bool wordWrap;
         double width;  // units
@@ -62,10 +69,26 @@ private:
         double height = 0;  // units, all lines
     };
 
-    const QFont& font(const FontSpec& spec);
-    Laid layOut(const QString& text, const TextStyle& style, double width);
+    // A character laid out alone: its advance and its line's ascent, descent and height
+    // (units); `simple` when it may be measured from these figures (see quickHeight()).
+    struct Glyph {
+        double advance = 0, ascent = 0, descent = 0, lineHeight = 0;
+        bool simple = false;
+    };
+    struct Font {
+        FontSpec spec;
+        QFont font;
+        std::unordered_map<char16_t, Glyph> glyphs;
+        std::unordered_map<uint32_t, bool> pairs;  // two neighbours as wide as each alone
+    };
 
-    std::vector<std::pair<FontSpec, QFont>> m_fonts;
+    int fontIndex(const FontSpec& spec);
+    Laid layOut(const QString& text, const QFont& font, const TextStyle& style, double width);
+    std::optional<double> quickHeight(const QString& text, Font& font, bool wordWrap, double width);
+    const Glyph& glyph(Font& font, char16_t c);
+    bool additive(Font& font, char16_t a, char16_t b);
+
+    std::vector<std::unique_ptr<Font>> m_fonts;
     std::unordered_map<Key, double, KeyHash> m_heights;  // units
     std::unordered_map<Key, Laid, KeyHash> m_drawn;
 };

@@ -6,6 +6,7 @@
 
 #include <QRegularExpression>
 #include <gtest/gtest.h>
+#include <tuple>
 
 using namespace reporttest;
 using namespace report;
@@ -205,6 +206,72 @@ struct TablePage {
     int titles = 0;
     bool totals = false;
 };
+
+// Every object of every page: where it stands and what it shows.
+std::vector<std::tuple<int, QRectF, QString>> placed(const PreparedReport& report)
+{
+    std::vector<std::tuple<int, QRectF, QString>> out;
+    for (int p = 0; p < report.pageCount(); ++p)
+        for (const PageItem& item : report.pages[size_t(p)].items)
+            out.emplace_back(p, item.rect, item.text);
+    return out;
+}
+
+// A text that reads the page count shows the final count, and the pages are laid out as if
+// it had been known from the start: the same pages as a template that has the final text
+// written in, whether the count only fills in a text or also decides what grows or shows.
+TEST(Pagination, TextsShowTheFinalPageCountAndAreLaidOutWithIt)
+{
+    const Documents data({{QStringLiteral("A"), 200}});
+    const QString wrapping = QStringLiteral("多页的清单里这一格的文字很长，要折成好几行才能放下");
+    const QString byCount = QStringLiteral("[IIF(TOTALPAGES > 1, '%1', '短')]").arg(wrapping);
+    struct Case {
+        const char* what;
+        QString withCount, visibleIf;
+        Stretch stretch;
+        QString written;  // the same object with what the final count makes of it
+    } cases[] = {
+        {"a fixed text", byCount, {}, Stretch::None, wrapping},
+        {"a growing text", byCount, {}, Stretch::Grow, wrapping},
+        {"a growing text shown by the count", wrapping, QStringLiteral("TOTALPAGES > 1"), Stretch::Grow, wrapping},
+        {"the count beside a sum", QStringLiteral("[SUM(从表.金额, Lines)] / [TOTALPAGES]"), {}, Stretch::None, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto withObject = [&](const QString& content, const QString& visibleIf) {
+            Template t = listTemplate();
+            ReportObject o = text(content, QRectF(60, 0, 40, 5));
+            o.stretch = c.stretch;
+            o.wordWrap = true;
+            o.visibleIf = visibleIf;
+            t.pages[0].sections[0].data.objects.append(o);
+            Report r;
+            r.setTemplate(t);
+            data.offerTo(r);
+            return prepared(r);
+        };
+        const auto counted = withObject(c.withCount, c.visibleIf);
+        ASSERT_TRUE(counted);
+        for (int p = 0; p < counted->pageCount(); ++p)
+            EXPECT_EQ(countOf(counted->pages[size_t(p)], QStringLiteral("第%1页/共%2页").arg(p + 1).arg(counted->pageCount())), 1) << "page " << p + 1;
+        if (c.written.isEmpty()) {
+            const QString final = QStringLiteral("%1 / %2").arg(data.totals.at(QStringLiteral("A")).toSqlText()).arg(counted->pageCount());
+            int shown = 0;
+            for (const auto& [page, t] : allTexts(*counted))
+                if (t.contains(QLatin1String(" / "))) {
+                    EXPECT_EQ(t, final) << "page " << page;
+                    ++shown;
+                }
+            EXPECT_EQ(shown, 200);
+            continue;
+        }
+        const auto written = withObject(c.written, {});
+        ASSERT_TRUE(written);
+        EXPECT_GT(counted->pageCount(), 1);
+        EXPECT_EQ(placed(*counted), placed(*written));
+    }
+}
+
 
 std::vector<TablePage> tablePages(const PreparedReport& report, double numberColumnLeft)
 {
