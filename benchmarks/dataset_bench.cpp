@@ -18,6 +18,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <functional>
 #include <vector>
 
@@ -54,20 +55,43 @@ void createGoods(fb::Database& db)
     tr.commit();
 }
 
-// Wall time of one call in milliseconds.
-double ms(const std::function<void()>& work)
+// Wall time and the calling thread's processor time of one call, in milliseconds; on a loaded
+// machine the processor time shows the work without the waits for a free core.
+struct Timing {
+    double wall = 0;
+    double cpu = 0;
+};
+
+double threadCpuMs()
 {
-    QElapsedTimer timer;
-    timer.start();
-    work();
-    return timer.nsecsElapsed() / 1e6;
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
 }
 
-double median(std::vector<double> values)
+Timing measure(const std::function<void()>& work)
 {
-    std::sort(values.begin(), values.end());
-    const size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+    QElapsedTimer timer;
+    const double cpu = threadCpuMs();
+    timer.start();
+    work();
+    return {timer.nsecsElapsed() / 1e6, threadCpuMs() - cpu};
+}
+
+// The median wall time and the median processor time of the rounds.
+Timing median(const std::vector<Timing>& rounds)
+{
+    const auto mid = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        const size_t n = v.size();
+        return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+    };
+    std::vector<double> wall, cpu;
+    for (const Timing& t : rounds) {
+        wall.push_back(t.wall);
+        cpu.push_back(t.cpu);
+    }
+    return {mid(wall), mid(cpu)};
 }
 
 const char* verdict(double ms, double floorMs) { return ms <= floorMs ? "ok" : "OVER"; }
@@ -99,11 +123,11 @@ int main()
         size_t cells = 0;
         int parsedRows = 0;
         QString packet;
-        std::vector<double> floorMs, fetchMs, fillMs, buildMs, parseMs;
+        std::vector<Timing> floorMs, fetchMs, fillMs, buildMs, parseMs;
         for (int round = 0; round < Rounds; ++round) {
-            floorMs.push_back(ms([&] { rawRows = bench::rawFetch(params.database, Select).rows; }));
+            floorMs.push_back(measure([&] { rawRows = bench::rawFetch(params.database, Select).rows; }));
 
-            fetchMs.push_back(ms([&] {
+            fetchMs.push_back(measure([&] {
                 withResults([&](fb::ResultSet& rs) {
                     cells = 0;
                     while (rs.next()) {
@@ -117,31 +141,34 @@ int main()
 
             // The built table and the loaded data set are freed after their timings.
             ds::Table table;
-            fillMs.push_back(ms([&] { withResults([&](fb::ResultSet& rs) { table = ds::readResultSet(rs); }); }));
-            buildMs.push_back(ms([&] { packet = ds::writeXmlPacket(table.fields, table.rows); }));
+            fillMs.push_back(measure([&] { withResults([&](fb::ResultSet& rs) { table = ds::readResultSet(rs); }); }));
+            buildMs.push_back(measure([&] { packet = ds::writeXmlPacket(table.fields, table.rows); }));
 
             ds::DataSet set;
-            parseMs.push_back(ms([&] {
+            parseMs.push_back(measure([&] {
                 QString error;
                 if (!ds::loadXmlPacket(set, packet, &error))
                     std::fprintf(stderr, "%s\n", qPrintable(error));
             }));
             parsedRows = set.recordCount();
         }
-        const double floor = median(floorMs), fetch = median(fetchMs), fill = median(fillMs), build = median(buildMs),
+        const Timing floor = median(floorMs), fetch = median(fetchMs), fill = median(fillMs), build = median(buildMs),
                      parse = median(parseMs);
 
         std::printf("%d rows x 20 columns (%zu non-NULL values), XML packet of %.1f MB; TZ %s; medians of %d rounds\n",
                     Rows, cells, packet.toUtf8().size() / 1e6, qgetenv("TZ").constData(), Rounds);
-        std::printf("floor: rows straight through Firebird's C++ interface: %8.1f ms  (%zu rows)\n", floor, rawRows);
-        std::printf("fetched into the data set:                          %8.1f ms  (%.2f x the floor; goal <= 1.15: %s)\n",
-                    fill, fill / floor, fill <= 1.15 * floor ? "ok" : "OVER");
-        std::printf("raw fetch through fb (every value, nothing kept):   %8.1f ms  (%.2f x the floor)\n", fetch,
-                    fetch / floor);
-        std::printf("conversion of the fetched rows to an XML packet:    %8.1f ms  (floor <= raw fetch %.1f ms: %s)\n",
-                    build, fetch, verdict(build, fetch));
-        std::printf("XML packet back to a data set:                      %8.1f ms  (%d rows; floor <= raw fetch %.1f ms: %s)\n",
-                    parse, parsedRows, fetch, verdict(parse, fetch));
+        std::printf("wall ms / processor ms of the fetching thread:\n");
+        std::printf("floor: rows straight through Firebird's C++ interface: %7.1f / %7.1f  (%zu rows)\n", floor.wall,
+                    floor.cpu, rawRows);
+        std::printf("fetched into the data set:                          %7.1f / %7.1f  (%.2f / %.2f x the floor; goal <= 1.15: %s)\n",
+                    fill.wall, fill.cpu, fill.wall / floor.wall, fill.cpu / floor.cpu,
+                    fill.wall <= 1.15 * floor.wall ? "ok" : "OVER");
+        std::printf("raw fetch through fb (every value, nothing kept):   %7.1f / %7.1f  (%.2f / %.2f x the floor)\n",
+                    fetch.wall, fetch.cpu, fetch.wall / floor.wall, fetch.cpu / floor.cpu);
+        std::printf("conversion of the fetched rows to an XML packet:    %7.1f / %7.1f  (floor <= raw fetch %.1f ms: %s)\n",
+                    build.wall, build.cpu, fetch.wall, verdict(build.wall, fetch.wall));
+        std::printf("XML packet back to a data set:                      %7.1f / %7.1f  (%d rows; floor <= raw fetch %.1f ms: %s)\n",
+                    parse.wall, parse.cpu, parsedRows, fetch.wall, verdict(parse.wall, fetch.wall));
         return parsedRows == Rows ? 0 : 1;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "benchmark failed: %s\n", e.what());
