@@ -3,24 +3,29 @@
 // them into an XML data packet, and reading the packet back into a data set. The fetch into
 // the data set stands beside its floor, the same rows fetched straight through Firebird's C++
 // interface (every value read, nothing kept); building and parsing the packet must each cost
-// no more than the raw fetch. Each figure is the best of a few runs.
+// no more than the raw fetch. The process sets its time zone as the programs do at start. Each
+// round measures every figure and the floor one after another; each figure is the median of
+// the rounds.
 
 #include "platform/dataset/DataSet.h"
 #include "platform/dataset/ResultSetFill.h"
 #include "platform/dataset/XmlPacket.h"
 #include "platform/fb/Database.h"
+#include "common/ProcessSetup.h"
 #include "benchmarks/RawFetch.h"
 
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <functional>
+#include <vector>
 
 namespace {
 
 constexpr int Rows = 100000;
-constexpr int Runs = 3;
+constexpr int Rounds = 7;
 const QString Select = QStringLiteral("select * from spzl order by id");
 
 void createGoods(fb::Database& db)
@@ -50,17 +55,43 @@ void createGoods(fb::Database& db)
     tr.commit();
 }
 
-// Best wall time in milliseconds of `runs` calls.
-double bestMs(const std::function<void()>& work)
+// Wall time and the calling thread's processor time of one call, in milliseconds; on a loaded
+// machine the processor time shows the work without the waits for a free core.
+struct Timing {
+    double wall = 0;
+    double cpu = 0;
+};
+
+double threadCpuMs()
 {
-    double best = 1e300;
-    for (int r = 0; r < Runs; ++r) {
-        QElapsedTimer timer;
-        timer.start();
-        work();
-        best = std::min(best, timer.nsecsElapsed() / 1e6);
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+Timing measure(const std::function<void()>& work)
+{
+    QElapsedTimer timer;
+    const double cpu = threadCpuMs();
+    timer.start();
+    work();
+    return {timer.nsecsElapsed() / 1e6, threadCpuMs() - cpu};
+}
+
+// The median wall time and the median processor time of the rounds.
+Timing median(const std::vector<Timing>& rounds)
+{
+    const auto mid = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        const size_t n = v.size();
+        return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+    };
+    std::vector<double> wall, cpu;
+    for (const Timing& t : rounds) {
+        wall.push_back(t.wall);
+        cpu.push_back(t.cpu);
     }
-    return best;
+    return {mid(wall), mid(cpu)};
 }
 
 const char* verdict(double ms, double floorMs) { return ms <= floorMs ? "ok" : "OVER"; }
@@ -69,6 +100,7 @@ const char* verdict(double ms, double floorMs) { return ms <= floorMs ? "ok" : "
 
 int main()
 {
+    UseCachedLocalTimeZone();
     QTemporaryDir dir;
     if (!dir.isValid()) {
         std::fprintf(stderr, "no temporary folder\n");
@@ -88,66 +120,55 @@ int main()
         };
 
         size_t rawRows = 0;
-        const double floorMs = bestMs([&] { rawRows = bench::rawFetch(params.database, Select).rows; });
-
         size_t cells = 0;
-        const double fetchMs = bestMs([&] {
-            withResults([&](fb::ResultSet& rs) {
-                cells = 0;
-                while (rs.next()) {
-                    for (int i = 0; i < rs.columnCount(); ++i) {
-                        const FieldValue v = rs.value(i);
-                        cells += v.index() != 0;
-                    }
-                }
-            });
-        });
-
-        // Fetch and packet building timed apart within each run; the run with the best total counts.
-        QString packet;
-        double fetchAndBuildMs = 1e300;
-        double buildMs = 0;
-        double fillMs = 1e300;  // the fetch into the data set's rows alone
-        for (int r = 0; r < Runs; ++r) {
-            QElapsedTimer timer;
-            timer.start();
-            ds::Table table;
-            withResults([&](fb::ResultSet& rs) { table = ds::readResultSet(rs); });
-            const qint64 fetched = timer.nsecsElapsed();
-            fillMs = std::min(fillMs, fetched / 1e6);
-            packet = ds::writeXmlPacket(table.fields, table.rows);
-            const qint64 total = timer.nsecsElapsed();
-            if (total / 1e6 < fetchAndBuildMs) {
-                fetchAndBuildMs = total / 1e6;
-                buildMs = (total - fetched) / 1e6;
-            }
-        }
-
-        // Like the built table above, each loaded data set is freed after its run's timing.
         int parsedRows = 0;
-        double parseMs = 1e300;
-        for (int r = 0; r < Runs; ++r) {
+        QString packet;
+        std::vector<Timing> floorMs, fetchMs, fillMs, buildMs, parseMs;
+        for (int round = 0; round < Rounds; ++round) {
+            floorMs.push_back(measure([&] { rawRows = bench::rawFetch(params.database, Select).rows; }));
+
+            fetchMs.push_back(measure([&] {
+                withResults([&](fb::ResultSet& rs) {
+                    cells = 0;
+                    while (rs.next()) {
+                        for (int i = 0; i < rs.columnCount(); ++i) {
+                            const FieldValue v = rs.value(i);
+                            cells += v.index() != 0;
+                        }
+                    }
+                });
+            }));
+
+            // The built table and the loaded data set are freed after their timings.
+            ds::Table table;
+            fillMs.push_back(measure([&] { withResults([&](fb::ResultSet& rs) { table = ds::readResultSet(rs); }); }));
+            buildMs.push_back(measure([&] { packet = ds::writeXmlPacket(table.fields, table.rows); }));
+
             ds::DataSet set;
-            QString error;
-            QElapsedTimer timer;
-            timer.start();
-            if (!ds::loadXmlPacket(set, packet, &error))
-                std::fprintf(stderr, "%s\n", qPrintable(error));
-            parseMs = std::min(parseMs, timer.nsecsElapsed() / 1e6);
+            parseMs.push_back(measure([&] {
+                QString error;
+                if (!ds::loadXmlPacket(set, packet, &error))
+                    std::fprintf(stderr, "%s\n", qPrintable(error));
+            }));
             parsedRows = set.recordCount();
         }
+        const Timing floor = median(floorMs), fetch = median(fetchMs), fill = median(fillMs), build = median(buildMs),
+                     parse = median(parseMs);
 
-        std::printf("%d rows x 20 columns (%zu non-NULL values), XML packet of %.1f MB; TZ %s\n", Rows, cells,
-                    packet.toUtf8().size() / 1e6, qEnvironmentVariableIsSet("TZ") ? "set" : "unset");
-        std::printf("floor: rows straight through Firebird's C++ interface: %8.1f ms  (%zu rows)\n", floorMs, rawRows);
-        std::printf("fetched into the data set:                          %8.1f ms  (%.2f x the floor; goal <= 1.15: %s)\n",
-                    fillMs, fillMs / floorMs, fillMs <= 1.15 * floorMs ? "ok" : "OVER");
-        std::printf("raw fetch through fb (every value, nothing kept):   %8.1f ms  (%.2f x the floor)\n", fetchMs,
-                    fetchMs / floorMs);
-        std::printf("fetch + conversion to XML packet:                   %8.1f ms  (packet building %.1f ms; floor <= raw fetch %.1f ms: %s)\n",
-                    fetchAndBuildMs, buildMs, fetchMs, verdict(buildMs, fetchMs));
-        std::printf("XML packet back to a data set:                      %8.1f ms  (%d rows; floor <= raw fetch %.1f ms: %s)\n",
-                    parseMs, parsedRows, fetchMs, verdict(parseMs, fetchMs));
+        std::printf("%d rows x 20 columns (%zu non-NULL values), XML packet of %.1f MB; TZ %s; medians of %d rounds\n",
+                    Rows, cells, packet.toUtf8().size() / 1e6, qgetenv("TZ").constData(), Rounds);
+        std::printf("wall ms / processor ms of the fetching thread:\n");
+        std::printf("floor: rows straight through Firebird's C++ interface: %7.1f / %7.1f  (%zu rows)\n", floor.wall,
+                    floor.cpu, rawRows);
+        std::printf("fetched into the data set:                          %7.1f / %7.1f  (%.2f / %.2f x the floor; goal <= 1.15: %s)\n",
+                    fill.wall, fill.cpu, fill.wall / floor.wall, fill.cpu / floor.cpu,
+                    fill.wall <= 1.15 * floor.wall ? "ok" : "OVER");
+        std::printf("raw fetch through fb (every value, nothing kept):   %7.1f / %7.1f  (%.2f / %.2f x the floor)\n",
+                    fetch.wall, fetch.cpu, fetch.wall / floor.wall, fetch.cpu / floor.cpu);
+        std::printf("conversion of the fetched rows to an XML packet:    %7.1f / %7.1f  (floor <= raw fetch %.1f ms: %s)\n",
+                    build.wall, build.cpu, fetch.wall, verdict(build.wall, fetch.wall));
+        std::printf("XML packet back to a data set:                      %7.1f / %7.1f  (%d rows; floor <= raw fetch %.1f ms: %s)\n",
+                    parse.wall, parse.cpu, parsedRows, fetch.wall, verdict(parse.wall, fetch.wall));
         return parsedRows == Rows ? 0 : 1;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "benchmark failed: %s\n", e.what());

@@ -68,11 +68,10 @@ QList<Field> fieldsFromColumns(const std::vector<fb::Column>& columns)
 QString readResultSetAsXmlPacket(fb::ResultSet& results)
 {
     XmlPacketWriter writer(fieldsFromColumns(results.columns()));
-    const size_t count = size_t(results.columnCount());
-    Row row(count);
+    Row row;
     while (results.next()) {
-        for (size_t i = 0; i < count; ++i)
-            row[i] = results.value(int(i));
+        row.clear();
+        results.appendValues(row);
         writer.addRow(row);
     }
     return writer.finish();
@@ -82,12 +81,9 @@ Table readResultSet(fb::ResultSet& results)
 {
     Table table;
     table.fields = fieldsFromColumns(results.columns());
-    const int count = results.columnCount();
     while (results.next()) {
         Row row;
-        row.reserve(size_t(count));
-        for (int i = 0; i < count; ++i)
-            row.push_back(results.value(i));
+        results.appendValues(row);
         table.rows.push_back(std::move(row));
     }
     return table;

@@ -24,20 +24,29 @@ Error errorFromStatus(const Firebird::IStatus* status, const QString& context = 
 // The columns (or parameters) that a message's metadata describes.
 std::vector<Column> describe(Firebird::IMessageMetadata* metadata);
 
-// Runs call(&status) with a throwing status wrapper and turns an engine failure into fb::Error.
+// Runs call(&status) with a throwing status wrapper over `kept`, a status the caller keeps for
+// many calls (cleared first), and turns an engine failure into fb::Error.
 template <typename Call>
-auto engineCall(Call&& call, const QString& context = {})
+auto engineCallWith(Firebird::IStatus* kept, Call&& call, const QString& context = {})
 {
-    Firebird::ThrowStatusWrapper status(master()->getStatus());
-    struct Disposer {
-        Firebird::ThrowStatusWrapper& s;
-        ~Disposer() { s.dispose(); }
-    } disposer{status};
+    kept->init();
+    Firebird::ThrowStatusWrapper status(kept);
     try {
         return std::forward<Call>(call)(&status);
     } catch (const Firebird::FbException& e) {
         throw errorFromStatus(e.getStatus(), context);
     }
+}
+
+// The same on a status of its own.
+template <typename Call>
+auto engineCall(Call&& call, const QString& context = {})
+{
+    struct Disposer {
+        Firebird::IStatus* s;
+        ~Disposer() { s->dispose(); }
+    } disposer{master()->getStatus()};
+    return engineCallWith(disposer.s, std::forward<Call>(call), context);
 }
 
 // Runs call(&status) for cleanup paths that must not throw; failures are ignored.

@@ -30,6 +30,8 @@ FieldValue scaledInteger(int64_t value, int scale)
 {
     if (scale == 0)
         return value;
+    if (scale == -Currency::Scale)  // NUMERIC(18,4): the stored integer is Currency's own
+        return Currency::fromRaw(value);
     int64_t result = 0;
     if (scale > 0) {
         if (__builtin_mul_overflow(value, pow10(scale), &result))
@@ -44,18 +46,18 @@ FieldValue scaledInteger(int64_t value, int scale)
     return Currency::fromRaw(result);
 }
 
+// DATE counts days from 1858-11-17 in the proleptic Gregorian calendar, as QDate's Julian days do.
+constexpr qint64 JulianDayOfDateZero = 2400001;
+
 QDate decodeDate(ISC_DATE date)
 {
-    unsigned y = 0, m = 0, d = 0;
-    detail::util()->decodeDate(date, &y, &m, &d);
-    return QDate(int(y), int(m), int(d));
+    return QDate::fromJulianDay(JulianDayOfDateZero + date);
 }
 
+// TIME counts ten-thousandths of a second from midnight; milliseconds are kept.
 QTime decodeTime(ISC_TIME time)
 {
-    unsigned h = 0, m = 0, s = 0, fractions = 0;
-    detail::util()->decodeTime(time, &h, &m, &s, &fractions);
-    return QTime(int(h), int(m), int(s), int(fractions / 10));
+    return QTime::fromMSecsSinceStartOfDay(int(time / 10));
 }
 
 // A CHAR value in a multi-byte character set comes padded to its byte length; its SQL value is
@@ -90,11 +92,13 @@ ResultSet::ResultSet(Firebird::IAttachment* attachment, Firebird::ITransaction* 
                 m_slots.push_back({m_metadata->getOffset(st, i), m_metadata->getNullOffset(st, i)});
             m_buffer.assign(m_metadata->getMessageLength(st), 0);
         });
+        m_texts.resize(m_columns.size());
     } catch (...) {
         close();
         m_metadata->release();
         throw;
     }
+    m_fetchStatus = detail::master()->getStatus();
 }
 
 ResultSet::ResultSet(ResultSet&& other) noexcept
@@ -102,11 +106,13 @@ ResultSet::ResultSet(ResultSet&& other) noexcept
       m_transaction(std::exchange(other.m_transaction, nullptr)),
       m_cursor(std::exchange(other.m_cursor, nullptr)),
       m_metadata(std::exchange(other.m_metadata, nullptr)),
+      m_fetchStatus(std::exchange(other.m_fetchStatus, nullptr)),
       m_columns(std::move(other.m_columns)),
       m_slots(std::move(other.m_slots)),
       m_buffer(std::move(other.m_buffer)),
       m_onRow(std::exchange(other.m_onRow, false)),
-      m_dateTimes(std::move(other.m_dateTimes))
+      m_dateTimes(std::move(other.m_dateTimes)),
+      m_texts(std::move(other.m_texts))
 {
 }
 
@@ -116,15 +122,19 @@ ResultSet& ResultSet::operator=(ResultSet&& other) noexcept
         close();
         if (m_metadata)
             m_metadata->release();
+        if (m_fetchStatus)
+            m_fetchStatus->dispose();
         m_attachment = std::exchange(other.m_attachment, nullptr);
         m_transaction = std::exchange(other.m_transaction, nullptr);
         m_cursor = std::exchange(other.m_cursor, nullptr);
         m_metadata = std::exchange(other.m_metadata, nullptr);
+        m_fetchStatus = std::exchange(other.m_fetchStatus, nullptr);
         m_columns = std::move(other.m_columns);
         m_slots = std::move(other.m_slots);
         m_buffer = std::move(other.m_buffer);
         m_onRow = std::exchange(other.m_onRow, false);
         m_dateTimes = std::move(other.m_dateTimes);
+        m_texts = std::move(other.m_texts);
     }
     return *this;
 }
@@ -134,6 +144,8 @@ ResultSet::~ResultSet()
     close();
     if (m_metadata)
         m_metadata->release();
+    if (m_fetchStatus)
+        m_fetchStatus->dispose();
 }
 
 void ResultSet::close()
@@ -155,8 +167,8 @@ bool ResultSet::next()
 {
     if (!m_cursor)
         return false;
-    const int result = detail::engineCall(
-        [&](ThrowStatusWrapper* st) { return m_cursor->fetchNext(st, m_buffer.data()); });
+    const int result = detail::engineCallWith(
+        m_fetchStatus, [&](ThrowStatusWrapper* st) { return m_cursor->fetchNext(st, m_buffer.data()); });
     m_onRow = result == Firebird::IStatus::RESULT_OK;
     if (!m_onRow)
         close();
@@ -185,10 +197,26 @@ bool ResultSet::isNull(int column) const
 
 FieldValue ResultSet::value(int column) const
 {
-    if (isNull(column))
+    checkColumn(column);
+    checkRow();
+    return decode(size_t(column));
+}
+
+void ResultSet::appendValues(std::vector<FieldValue>& row) const
+{
+    checkRow();
+    row.reserve(row.size() + m_columns.size());
+    for (size_t i = 0; i < m_columns.size(); ++i)
+        row.push_back(decode(i));
+}
+
+FieldValue ResultSet::decode(size_t column) const
+{
+    const Slot& slot = m_slots[column];
+    if (get<ISC_SHORT>(m_buffer.data() + slot.nullOffset) != 0)
         return FieldNull{};
-    const Column& c = m_columns[size_t(column)];
-    const unsigned char* data = m_buffer.data() + m_slots[size_t(column)].offset;
+    const Column& c = m_columns[column];
+    const unsigned char* data = m_buffer.data() + slot.offset;
     switch (c.type) {
     case SqlType::Boolean:
         return get<FB_BOOLEAN>(data) != FB_FALSE;
@@ -219,7 +247,7 @@ FieldValue ResultSet::value(int column) const
         const qsizetype length = get<ISC_USHORT>(data);
         if (c.valueType == ValueType::Binary)
             return QByteArray(text, length);
-        return QString::fromUtf8(text, length);
+        return m_texts[column].make(text, length);
     }
     case SqlType::Blob: {
         QByteArray bytes = readBlob(data);

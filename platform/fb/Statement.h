@@ -5,6 +5,7 @@
 
 #include "platform/base/FieldValue.h"
 #include "platform/base/LocalDateTimes.h"
+#include "platform/base/RepeatedTexts.h"
 
 #include <QByteArray>
 #include <QString>
@@ -12,7 +13,7 @@
 #include <vector>
 
 namespace Firebird { class IAttachment; class IMessageMetadata; class IResultSet; class IStatement;
-                     class ITransaction; }
+                     class IStatus; class ITransaction; }
 
 namespace fb {
 
@@ -79,6 +80,8 @@ public:
     //   TIMESTAMP becomes a local-time QDateTime;
     // - BLOBs are read whole: text BLOBs as UTF-8 text, others as bytes.
     FieldValue value(int column) const;
+    // Appends the current row's values, column by column, as value() gives them.
+    void appendValues(std::vector<FieldValue>& row) const;
     // Closes the cursor before the last row; harmless when closed.
     void close();
 
@@ -91,17 +94,21 @@ private:
 
     void checkColumn(int column) const;
     void checkRow() const;
+    // The value of a column on the current row, without checks.
+    FieldValue decode(size_t column) const;
     QByteArray readBlob(const unsigned char* blobId) const;
 
     Firebird::IAttachment* m_attachment = nullptr;
     Firebird::ITransaction* m_transaction = nullptr;
     Firebird::IResultSet* m_cursor = nullptr;
     Firebird::IMessageMetadata* m_metadata = nullptr;
+    Firebird::IStatus* m_fetchStatus = nullptr;  // one status for every fetch, not one per row
     std::vector<Column> m_columns;
     std::vector<Slot> m_slots;
     std::vector<unsigned char> m_buffer;
     bool m_onRow = false;
     mutable LocalDateTimes m_dateTimes;  // the TIMESTAMP values made so far
+    mutable std::vector<RepeatedTexts> m_texts;  // the VARCHAR values made so far, by column
 };
 
 class Statement {

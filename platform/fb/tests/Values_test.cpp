@@ -3,6 +3,7 @@
 #include "platform/fb/tests/FbTestDatabase.h"
 
 #include <limits>
+#include <sstream>
 
 using fbtest::Row;
 
@@ -112,6 +113,78 @@ TEST_F(FbValues, ParametersRoundTripThroughEveryColumnType)
         }
         const QString select = QStringLiteral("select %1 from v where id = ?").arg(c.column);
         EXPECT_EQ(fbtest::selectOne(db, select, {int64_t(id)}), c.out);
+    }
+
+    // A whole row at once is the row of values column by column, NULLs included.
+    fb::Transaction tr = db.startTransaction({fb::Isolation::ReadCommitted, true});
+    fb::Statement st = tr.prepare("select * from v order by id");
+    fb::ResultSet rs = st.openCursor();
+    int rows = 0;
+    while (rs.next()) {
+        SCOPED_TRACE(kCases[rows++].name);
+        Row byColumn;
+        for (int i = 0; i < rs.columnCount(); ++i)
+            byColumn.push_back(rs.value(i));
+        Row whole = {FieldValue(QStringLiteral("kept"))};
+        rs.appendValues(whole);
+        ASSERT_EQ(whole.size(), byColumn.size() + 1);
+        EXPECT_EQ(whole.front(), FieldValue(QStringLiteral("kept")));
+        EXPECT_EQ(Row(whole.begin() + 1, whole.end()), byColumn);
+    }
+    EXPECT_EQ(rows, int(std::size(kCases)));
+}
+
+// Dates across the whole DATE range (every leap rule, the calendar's first and last days) and
+// times through a whole day are the days and times the engine itself extracts from them.
+TEST_F(FbValues, DatesAndTimesAreTheOnesTheEngineExtracts)
+{
+    fb::Database db = dbs.create();
+    struct Case {
+        const char* name;
+        const char* value;  // of the number n, 0 <= n < 1 000 000
+        const char* rows;   // which numbers
+        bool date;
+    };
+    const Case cases[] = {
+        {"every 11th day", "dateadd(n * 11 day to date '0001-01-01')", "n * 11 <= 3652058", true},
+        {"every day of the last years", "dateadd(n day to date '9990-01-01')", "n <= 3651", true},
+        {"every 863 ms", "dateadd(n * 863 millisecond to time '00:00:00')", "n * 863 < 86400000", false},
+        {"the last ms of the day", "dateadd(-n - 1 millisecond to time '00:00:00')", "n < 3", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString sql = QStringLiteral(
+            "with recursive k as (select 0 n from rdb$database union all select n + 1 from k where n < 999),"
+            " v as (select %1 x from (select a.n * 1000 + b.n n from k a cross join k b) g where %2)"
+            " select x, extract(%3 from x), extract(%4 from x), extract(%5 from x) from v")
+            .arg(QLatin1String(c.value), QLatin1String(c.rows), QLatin1String(c.date ? "year" : "hour"),
+                 QLatin1String(c.date ? "month" : "minute"), QLatin1String(c.date ? "day" : "second"));
+        fb::Transaction tr = db.startTransaction({fb::Isolation::ReadCommitted, true});
+        fb::Statement st = tr.prepare(sql);
+        fb::ResultSet rs = st.openCursor();
+        int rows = 0, mismatches = 0;
+        while (rs.next()) {
+            ++rows;
+            const int first = int(std::get<int64_t>(rs.value(1)));
+            const int second = int(std::get<int64_t>(rs.value(2)));
+            FieldValue expected;
+            if (c.date) {
+                expected = QDate(first, second, int(std::get<int64_t>(rs.value(3))));
+            } else {
+                const int64_t tenThousandths = std::get<Currency>(rs.value(3)).raw();  // seconds, four decimals
+                expected = QTime(first, second, int(tenThousandths / 10000), int(tenThousandths % 10000 / 10));
+            }
+            const FieldValue value = rs.value(0);
+            if (value != expected && ++mismatches <= 5) {
+                std::ostringstream text;
+                PrintTo(value, &text);
+                text << " instead of ";
+                PrintTo(expected, &text);
+                ADD_FAILURE() << text.str();
+            }
+        }
+        EXPECT_EQ(mismatches, 0);
+        EXPECT_GE(rows, 3);
     }
 }
 
