@@ -1,5 +1,6 @@
 #include "client/documents/DanJuGuanLiSql.h"
 
+#include "client/documents/DanJuKinds.h"
 #include "common/TextHelpers.h"
 
 #include <QStringList>
@@ -145,4 +146,44 @@ TListSource DanJuListSource(const QString& ZSt)
     TListSource unknown;
     unknown.relation = ZSt;
     return unknown;
+}
+
+namespace {
+
+// The count of kind `djlx` in `table`. A record's kind is read only by unpacking the whole
+// record, while a plain count(*) does not unpack it, so the kind's records are read through the
+// kind index when they are few, and otherwise the few records of the other kinds are. Every
+// branch gives the same count; the probes only choose the cheapest. The table's records are
+// counted first and the other kinds' right after, which leaves only the moment between the two
+// for a document of another kind, saved meanwhile, to be seen by one count and not the other.
+QString sharedTableKindCountSql(const QString& table, int djlx, const TKindCountLimits& limits)
+{
+    const QString kind = QStringLiteral("b.DJLX = %1").arg(djlx);
+    const QString others = QStringLiteral("(b.DJLX < %1 or b.DJLX > %1)").arg(djlx);
+    const auto count = [&](const QString& where) {
+        return QStringLiteral("(select count(*) from ") + table + QStringLiteral(" b where ") + where + QLatin1Char(')');
+    };
+    // At most `limit` of them, the count stopping there; in the order of the kind index, which
+    // lets the engine walk the index instead of first collecting every match.
+    const auto atMost = [&](int limit, const QString& where, bool walk) {
+        return QStringLiteral("(select count(*) from (select first %1 1 as x from ").arg(limit) + table +
+               QStringLiteral(" b where ") + where + (walk ? QStringLiteral(" order by b.DJLX") : QString()) +
+               QStringLiteral(") q)");
+    };
+    return QStringLiteral("select iif(p.n < %1, p.n, iif(").arg(limits.fewOfTheKind) +
+           atMost(limits.fewOfTheOthers, others, false) + QStringLiteral(" < %1, ").arg(limits.fewOfTheOthers) +
+           QStringLiteral("(select count(*) from ") + table + QStringLiteral(") - ") + count(others) +
+           QStringLiteral(", ") + count(kind) + QStringLiteral(")) as jls from (select ") +
+           atMost(limits.fewOfTheKind, kind, true) + QStringLiteral(" as n from rdb$database) p");
+}
+
+} // namespace
+
+QString DanJuCountStatement(const QString& ZSt, const QString& condition, const TKindCountLimits& limits)
+{
+    const TListSource source = DanJuListSource(ZSt);
+    const TDanJuKindInfo* kind = FindDanJuKindByZSt(ZSt);
+    if (condition.trimmed().isEmpty() && kind && kind->DjlxInHeader && !source.table.isEmpty())
+        return sharedTableKindCountSql(source.table, kind->Djlx, limits);
+    return ListCountStatement(source, condition);
 }

@@ -18,6 +18,7 @@ namespace {
 // Entry v lifts a database from version v to v + 1.
 const char* const kVersionScripts[CurrentDbVersion] = {
     ":/server/sql/version1.sql",
+    ":/server/sql/version2.sql",
 };
 
 const QString kTableCountSql = QStringLiteral(

@@ -8,7 +8,7 @@
 #include <QStringList>
 
 // The version this server's schema has; a database without VERSION_NUMBER is at version 0.
-inline constexpr int CurrentDbVersion = 1;
+inline constexpr int CurrentDbVersion = 2;
 // The application marker in VERSION_NUMBER.APP_NAME, compared exactly.
 inline constexpr char DbAppName[] = "qvjyjxc";
 

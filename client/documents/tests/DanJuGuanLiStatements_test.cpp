@@ -275,6 +275,32 @@ TEST_F(DanJuGuanLiStatementsTest, TheFiltersOfTheLeftPanelCountAndPageAsTheViewD
     }
 }
 
+// The count a list sends, with the limits at which the kinds that share their table change their
+// way of counting set so that each way is taken: every kind has Documents documents and its table
+// twice as many of the other kinds.
+TEST_F(DanJuGuanLiStatementsTest, EveryWayOfCountingAKindGivesTheCountOfItsView)
+{
+    const std::pair<const char*, TKindCountLimits> ways[] = {
+        {"few of the kind", {}},
+        {"one fewer of the kind than the limit", {Documents + 1, 1}},
+        {"one fewer of the others than the limit", {Documents, 2 * Documents + 1}},
+        {"many of both", {Documents, 2 * Documents}},
+    };
+    TDanJuGuanLiFilter approved;
+    approved.SenHe = true;
+    for (const TDanJuKindInfo& kind : DanJuKinds()) {
+        const QString view = QString::fromUtf8(kind.ZSt);
+        for (const QString& condition : {QString(), QStringLiteral(" "), DanJuGuanLiFilterCondition(approved)}) {
+            const int64_t expected = count(ListCountSql(view, condition));
+            ASSERT_GT(expected, 0) << kind.ZSt;
+            for (const auto& [name, limits] : ways) {
+                const QString sql = DanJuCountStatement(view, condition, limits);
+                EXPECT_EQ(count(sql), expected) << kind.ZSt << ", " << name << "\n  " << sql.toStdString();
+            }
+        }
+    }
+}
+
 // One kind a case, so that the kinds run side by side.
 class DanJuGuanLiKindStatementsTest : public DanJuGuanLiStatementsTest,
                                       public ::testing::WithParamInterface<size_t> {};

@@ -30,7 +30,9 @@
 --   MBLX.
 -- * A settlement line's XSDLSH / CGDLSH references the settled header (without cascade).
 -- * The six document views XSDZBST, XSTHDZBST, CGDZBST, CGTHDZBST, SRDZBST and ZCDZBST and the
---   table VERSION_NUMBER come from the version script (version1.sql), not from this file.
+--   table VERSION_NUMBER come from the version script (version1.sql), not from this file; the
+--   kind indexes IDX_XSDZB_DJLX and IDX_CGDZB_DJLX from version2.sql. A new account set starts
+--   at version 0 and is lifted through every version script by the version check at login.
 
 -- Domains named by the stored procedures.
 CREATE DOMAIN ID_HAO AS VARCHAR(20);

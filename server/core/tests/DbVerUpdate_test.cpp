@@ -40,6 +40,14 @@ TEST(DbVersionScripts, VersionOneMakesTheSixViewsThenTheVersionRow)
     EXPECT_THROW(CollectVersionScripts(0, CurrentDbVersion + 1), std::out_of_range);
 }
 
+TEST(DbVersionScripts, VersionTwoIndexesTheKindsOfTheSharedHeaderTablesThenCountsItself)
+{
+    const QStringList statements = CollectVersionScripts(1, 2);
+    EXPECT_EQ(statements, (QStringList{"CREATE INDEX IDX_XSDZB_DJLX ON XSDZB (DJLX)",
+                                       "CREATE INDEX IDX_CGDZB_DJLX ON CGDZB (DJLX)",
+                                       "UPDATE VERSION_NUMBER SET VER_NO = 2"}));
+}
+
 struct Outcome {
     const char* name;
     QStringList setup;
@@ -51,13 +59,16 @@ struct Outcome {
 TEST(DbVersionCheck, OutcomesAndTheirTexts)
 {
     const Outcome cases[] = {
-        {"current version", CollectVersionScripts(0, 1), true, "", 0},
+        {"current version", CollectVersionScripts(0, CurrentDbVersion), true, "", 0},
+        {"version one", CollectVersionScripts(0, 1), true, "", 0},
         {"no version table yet", {}, true, "", 0},
         {"marker in capitals", {kCreateVersionTable, "insert into VERSION_NUMBER values (1, 'QVJYJXC')"}, false,
          "此数据库不是本软件所使用的数据库！", 0},
         {"another application", {kCreateVersionTable, "insert into VERSION_NUMBER values (1, 'other')"}, false,
          "此数据库不是本软件所使用的数据库！", 0},
-        {"newer version", {kCreateVersionTable, "insert into VERSION_NUMBER values (2, 'qvjyjxc')"}, false,
+        {"newer version",
+         {kCreateVersionTable, QStringLiteral("insert into VERSION_NUMBER values (%1, 'qvjyjxc')").arg(CurrentDbVersion + 1)},
+         false,
          "所选择的账套其数据库版本号高于当前所使用的软件版本号，请下载最新版本的软件使用！", 0},
         {"empty version table", {kCreateVersionTable}, false, "此数据库有被人为更改的可能，请联系厂家检修！", 0},
         {"two version rows",
@@ -85,8 +96,9 @@ TEST(DbVersionCheck, OutcomesAndTheirTexts)
             EXPECT_TRUE(log.contains(QString::number(c.logCode))) << log.toStdString();
         if (c.ok) {
             EXPECT_EQ(selectAll(set.db, "select ver_no, app_name from VERSION_NUMBER"),
-                      (std::vector<Row>{{Int(1), Text("qvjyjxc")}}));
+                      (std::vector<Row>{{Int(CurrentDbVersion), Text("qvjyjxc")}}));
             EXPECT_EQ(viewCount(set.db, "XSTHDZBST"), 1);
+            EXPECT_EQ(countOf(set.db, "rdb$indices", "rdb$index_name in ('IDX_XSDZB_DJLX', 'IDX_CGDZB_DJLX')"), 2);
         }
     }
 }
