@@ -151,11 +151,13 @@ TListSource DanJuListSource(const QString& ZSt)
 namespace {
 
 // The count of kind `djlx` in `table`. A record's kind is read only by unpacking the whole
-// record, while a plain count(*) does not unpack it, so the kind's records are read through the
-// kind index when they are few, and otherwise the few records of the other kinds are. Every
-// branch gives the same count; the probes only choose the cheapest. The table's records are
-// counted first and the other kinds' right after, which leaves only the moment between the two
-// for a document of another kind, saved meanwhile, to be seen by one count and not the other.
+// record, while a plain count(*) does not unpack it. So the kind's records are read through the
+// kind index when they are few; else, when the other kinds' records are few, they are read and
+// taken from the count of the table; else the kind's are read, the index at least skipping the
+// others. Every branch gives the same count; the probes only choose the cheapest. The table's
+// records are counted first and the other kinds' right after, which leaves only the moment
+// between the two for a document of another kind, saved meanwhile, to be seen by one count and
+// not the other.
 QString sharedTableKindCountSql(const QString& table, int djlx, const TKindCountLimits& limits)
 {
     const QString kind = QStringLiteral("b.DJLX = %1").arg(djlx);

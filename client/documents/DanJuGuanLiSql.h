@@ -1,8 +1,8 @@
 #pragma once
-// What the document lists compute without a window: the condition of the left panel's filter
-// and the relation it builds for a name. Every text from the user goes into SQL through
-// QuotedStr. The page, count and find statements are those of the basic-data lists
-// (client/basedata/JiBenZiLiaoGuanLiSql.h).
+// What the document lists compute without a window: the condition of the left panel's filter,
+// the relation it builds for a name, and the count of a kind. Every text from the user goes into
+// SQL through QuotedStr. The page and find statements, and the counts under a condition, are
+// those of the basic-data lists (client/basedata/JiBenZiLiaoGuanLiSql.h).
 
 #include "client/basedata/KeyedListSql.h"
 
