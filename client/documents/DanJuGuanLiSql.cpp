@@ -152,12 +152,13 @@ namespace {
 
 // The count of kind `djlx` in `table`. A record's kind is read only by unpacking the whole
 // record, while a plain count(*) does not unpack it. So the kind's records are read through the
-// kind index when they are few; else, when the other kinds' records are few, they are read and
-// taken from the count of the table; else the kind's are read, the index at least skipping the
-// others. Every branch gives the same count; the probes only choose the cheapest. The table's
-// records are counted first and the other kinds' right after, which leaves only the moment
-// between the two for a document of another kind, saved meanwhile, to be seen by one count and
-// not the other.
+// kind index when they are few. Else the table's first records tell which kind is the larger:
+// when the list's kind holds more than two thirds of them, the records of the other kinds are
+// read and taken from the count of the table, otherwise the kind's, the index skipping the
+// others. Every branch gives the same count; the probe and the sample only choose the cheapest.
+// The table's records are counted first and the other kinds' right after, which leaves only the
+// moment between the two for a document of another kind, saved meanwhile, to be seen by one
+// count and not the other.
 QString sharedTableKindCountSql(const QString& table, int djlx, const TKindCountLimits& limits)
 {
     const QString kind = QStringLiteral("b.DJLX = %1").arg(djlx);
@@ -165,18 +166,18 @@ QString sharedTableKindCountSql(const QString& table, int djlx, const TKindCount
     const auto count = [&](const QString& where) {
         return QStringLiteral("(select count(*) from ") + table + QStringLiteral(" b where ") + where + QLatin1Char(')');
     };
-    // At most `limit` of them, the count stopping there; in the order of the kind index, which
-    // lets the engine walk the index instead of first collecting every match.
-    const auto atMost = [&](int limit, const QString& where, bool walk) {
-        return QStringLiteral("(select count(*) from (select first %1 1 as x from ").arg(limit) + table +
-               QStringLiteral(" b where ") + where + (walk ? QStringLiteral(" order by b.DJLX") : QString()) +
-               QStringLiteral(") q)");
-    };
-    return QStringLiteral("select iif(p.n < %1, p.n, iif(").arg(limits.fewOfTheKind) +
-           atMost(limits.fewOfTheOthers, others, false) + QStringLiteral(" < %1, ").arg(limits.fewOfTheOthers) +
+    // At most fewOfTheKind of them, walking the kind index, which stops there.
+    const QString few = QStringLiteral("(select count(*) from (select first %1 1 as x from ").arg(limits.fewOfTheKind) +
+                        table + QStringLiteral(" b where ") + kind + QStringLiteral(" order by b.DJLX) q)");
+    const QString sample = QStringLiteral("(select count(iif(q.k = %1, 1, null)) as mine, count(*) as sampled from "
+                                          "(select first %2 b.DJLX as k from ")
+                               .arg(djlx)
+                               .arg(limits.sample) +
+                           table + QStringLiteral(" b) q)");
+    return QStringLiteral("select iif(p.n < %1, p.n, iif(3 * p.mine > 2 * p.sampled, ").arg(limits.fewOfTheKind) +
            QStringLiteral("(select count(*) from ") + table + QStringLiteral(") - ") + count(others) +
-           QStringLiteral(", ") + count(kind) + QStringLiteral(")) as jls from (select ") +
-           atMost(limits.fewOfTheKind, kind, true) + QStringLiteral(" as n from rdb$database) p");
+           QStringLiteral(", ") + count(kind) + QStringLiteral(")) as jls from (select ") + few +
+           QStringLiteral(" as n, s.mine, s.sampled from ") + sample + QStringLiteral(" s) p");
 }
 
 } // namespace

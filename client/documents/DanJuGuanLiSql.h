@@ -43,17 +43,17 @@ QString SqlDate(const QDate& date);
 // unknown view has an empty table, and the list then reads the view alone.
 TListSource DanJuListSource(const QString& ZSt);
 
-// Where the count of a kind that shares its header table changes its way of counting (see
+// How the count of a kind that shares its header table chooses its way of counting (see
 // DanJuCountStatement); each at least 1.
 struct TKindCountLimits {
-    int fewOfTheKind = 1000;
-    int fewOfTheOthers = 100000;
+    int fewOfTheKind = 1000;  // counted by the kind index below this many
+    int sample = 1000;        // the table's first records that tell the larger kind
 };
 
 // The count statement of the list on header view `ZSt` under `condition` (empty or " where ..."),
 // as column jls. Without a condition, a kind that shares its table with other kinds is counted
 // without reading the kind of every record, which costs more than the rest of the count: a kind
-// of fewer than `fewOfTheKind` documents by its index; else, while the other kinds have fewer
-// than `fewOfTheOthers`, as the table's records less theirs; else by its index. Any other list
-// and condition count as ListCountStatement counts them.
+// of fewer than `fewOfTheKind` documents, or one that holds at most two thirds of the table's
+// first `sample` records, by its index; else as the table's records less the other kinds'. Any
+// other list and condition count as ListCountStatement counts them.
 QString DanJuCountStatement(const QString& ZSt, const QString& condition, const TKindCountLimits& limits = {});

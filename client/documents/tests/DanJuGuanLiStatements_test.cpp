@@ -276,15 +276,16 @@ TEST_F(DanJuGuanLiStatementsTest, TheFiltersOfTheLeftPanelCountAndPageAsTheViewD
 }
 
 // The count a list sends, with the limits at which the kinds that share their table change their
-// way of counting set so that each way is taken: every kind has Documents documents and its table
-// twice as many of the other kinds.
+// way of counting set so that each way is taken: every kind has Documents documents, its table
+// twice as many of the other kinds, and the table's first Documents records are of the kind
+// listed first (sales out, purchase in).
 TEST_F(DanJuGuanLiStatementsTest, EveryWayOfCountingAKindGivesTheCountOfItsView)
 {
     const std::pair<const char*, TKindCountLimits> ways[] = {
         {"few of the kind", {}},
         {"one fewer of the kind than the limit", {Documents + 1, 1}},
-        {"one fewer of the others than the limit", {Documents, 2 * Documents + 1}},
-        {"many of both", {Documents, 2 * Documents}},
+        {"the first records all of one kind", {Documents, Documents}},
+        {"a third of the records of each kind", {Documents, 3 * Documents}},
     };
     TDanJuGuanLiFilter approved;
     approved.SenHe = true;
