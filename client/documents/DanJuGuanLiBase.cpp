@@ -502,7 +502,7 @@ void TFrmDanJuGuanLiBase::Timer1Timer()
 
 QString TFrmDanJuGuanLiBase::CountSql(const QString& condition) const
 {
-    return ListCountStatement(DanJuListSource(ZSt), QLatin1Char(' ') + condition);
+    return DanJuCountStatement(ZSt, QLatin1Char(' ') + condition);
 }
 
 QString TFrmDanJuGuanLiBase::PageSelectSql(const QString& condition, int page, int total) const

@@ -1,5 +1,6 @@
 #include "client/documents/DanJuGuanLiSql.h"
 
+#include "client/documents/DanJuKinds.h"
 #include "common/TextHelpers.h"
 
 #include <QStringList>
@@ -145,4 +146,51 @@ TListSource DanJuListSource(const QString& ZSt)
     TListSource unknown;
     unknown.relation = ZSt;
     return unknown;
+}
+
+namespace {
+
+// The count of kind `djlx` in `table`. A record's kind is read only by unpacking the whole
+// record, while a plain count(*) does not unpack it. So the kind's records are read through the
+// kind index when they are few. Else the table's first records tell which kind is the larger:
+// when the list's kind holds more than two thirds of them, the records of the other kinds are
+// read and taken from the count of the table, otherwise the kind's, the index skipping the
+// others. Every branch gives the same count; the probe and the sample only choose the cheapest.
+// The table's records are counted first and the other kinds' right after, which leaves only the
+// moment between the two for a document of another kind, saved meanwhile, to be seen by one
+// count and not the other.
+// The kind index is on the expression DJLX + 0, not on the column: only statements that name
+// the expression, these counts, can use it. On the column itself the engine took it for the
+// views and procedures that read a kind's documents with their lines (the profit procedure's
+// per-goods sums then walked every header of the kind instead of the goods' lines).
+QString sharedTableKindCountSql(const QString& table, int djlx, const TKindCountLimits& limits)
+{
+    const QString kind = QStringLiteral("b.DJLX + 0 = %1").arg(djlx);
+    const QString others = QStringLiteral("(b.DJLX + 0 < %1 or b.DJLX + 0 > %1)").arg(djlx);
+    const auto count = [&](const QString& where) {
+        return QStringLiteral("(select count(*) from ") + table + QStringLiteral(" b where ") + where + QLatin1Char(')');
+    };
+    // At most fewOfTheKind of them, walking the kind index, which stops there.
+    const QString few = QStringLiteral("(select count(*) from (select first %1 1 as x from ").arg(limits.fewOfTheKind) +
+                        table + QStringLiteral(" b where ") + kind + QStringLiteral(" order by b.DJLX + 0) q)");
+    const QString sample = QStringLiteral("(select count(iif(q.k = %1, 1, null)) as mine, count(*) as sampled from "
+                                          "(select first %2 b.DJLX as k from ")
+                               .arg(djlx)
+                               .arg(limits.sample) +
+                           table + QStringLiteral(" b) q)");
+    return QStringLiteral("select iif(p.n < %1, p.n, iif(3 * p.mine > 2 * p.sampled, ").arg(limits.fewOfTheKind) +
+           QStringLiteral("(select count(*) from ") + table + QStringLiteral(") - ") + count(others) +
+           QStringLiteral(", ") + count(kind) + QStringLiteral(")) as jls from (select ") + few +
+           QStringLiteral(" as n, s.mine, s.sampled from ") + sample + QStringLiteral(" s) p");
+}
+
+} // namespace
+
+QString DanJuCountStatement(const QString& ZSt, const QString& condition, const TKindCountLimits& limits)
+{
+    const TListSource source = DanJuListSource(ZSt);
+    const TDanJuKindInfo* kind = FindDanJuKindByZSt(ZSt);
+    if (condition.trimmed().isEmpty() && kind && kind->DjlxInHeader && !source.table.isEmpty())
+        return sharedTableKindCountSql(source.table, kind->Djlx, limits);
+    return ListCountStatement(source, condition);
 }

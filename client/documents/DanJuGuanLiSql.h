@@ -1,8 +1,8 @@
 #pragma once
-// What the document lists compute without a window: the condition of the left panel's filter
-// and the relation it builds for a name. Every text from the user goes into SQL through
-// QuotedStr. The page, count and find statements are those of the basic-data lists
-// (client/basedata/JiBenZiLiaoGuanLiSql.h).
+// What the document lists compute without a window: the condition of the left panel's filter,
+// the relation it builds for a name, and the count of a kind. Every text from the user goes into
+// SQL through QuotedStr. The page and find statements, and the counts under a condition, are
+// those of the basic-data lists (client/basedata/JiBenZiLiaoGuanLiSql.h).
 
 #include "client/basedata/KeyedListSql.h"
 
@@ -42,3 +42,18 @@ QString SqlDate(const QDate& date);
 // the kind's rows of the table, the columns taken over, computed and looked up by name. An
 // unknown view has an empty table, and the list then reads the view alone.
 TListSource DanJuListSource(const QString& ZSt);
+
+// How the count of a kind that shares its header table chooses its way of counting (see
+// DanJuCountStatement); each at least 1.
+struct TKindCountLimits {
+    int fewOfTheKind = 1000;  // counted by the kind index below this many
+    int sample = 1000;        // the table's first records that tell the larger kind
+};
+
+// The count statement of the list on header view `ZSt` under `condition` (empty or " where ..."),
+// as column jls. Without a condition, a kind that shares its table with other kinds is counted
+// without reading the kind of every record, which costs more than the rest of the count: a kind
+// of fewer than `fewOfTheKind` documents, or one that holds at most two thirds of the table's
+// first `sample` records, by its index; else as the table's records less the other kinds'. Any
+// other list and condition count as ListCountStatement counts them.
+QString DanJuCountStatement(const QString& ZSt, const QString& condition, const TKindCountLimits& limits = {});

@@ -26,6 +26,11 @@ Firebird::IAttachment* connect(const ConnectParams& p, Open mode)
             dpb->insertString(st, isc_dpb_sql_role_name, p.role.toUtf8().constData());
         dpb->insertString(st, isc_dpb_lc_ctype, p.charset.toUtf8().constData());
         dpb->insertInt(st, isc_dpb_sql_dialect, SQL_DIALECT_V6);
+        // The embedded engine keeps one cache per database and ignores isc_dpb_num_buffers for
+        // it; the database's configuration, given with the attachment, sizes it.
+        if (p.cachePages > 0)
+            dpb->insertString(st, isc_dpb_config,
+                              QByteArray("DefaultDbCachePages = " + QByteArray::number(p.cachePages)).constData());
         if (mode == Open::Create) {
             dpb->insertString(st, isc_dpb_set_db_charset, p.charset.toUtf8().constData());
             if (p.pageSize > 0)

@@ -28,6 +28,10 @@ struct ConnectParams {
     QString charset = QStringLiteral("UTF8");
     // Page size in bytes for create() (4096, 8192, 16384); 0 leaves the engine's default.
     int pageSize = 0;
+    // Pages the embedded engine caches of this database, shared by the process's attachments to
+    // it and fixed by the first of them; 0 leaves the engine's default (2 048). Each cached page
+    // takes page-size bytes of memory once it is used.
+    int cachePages = 0;
 };
 
 class Database {

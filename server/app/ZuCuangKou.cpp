@@ -445,7 +445,7 @@ void TFrmZck_JxcS_201312071006::StartServer()
     const ServerSettings service = ReadServerSettings(AppInfo.IniFile);
     SEdtSuJu->setValue(service.DataPort);
     if (m_container->Start(quint16(SEdtSuJu->value()), service.ConnectionPassword, service.DbPassword,
-                           m_listenAddress)) {
+                           m_listenAddress, service.DbCachePages)) {
         tmr1.start(kFirstAddressRefreshMs);
     } else {
         m_container->Stop();

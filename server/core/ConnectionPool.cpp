@@ -30,8 +30,8 @@ void DbConLease::release()
         con->m_used.store(false, std::memory_order_release);
 }
 
-TDbCons::TDbCons(const QString& dataPath, const QString& dbPassword, const QString& logFile)
-    : m_dataPath(dataPath), m_dbPassword(dbPassword), m_logFile(logFile)
+TDbCons::TDbCons(const QString& dataPath, const QString& dbPassword, const QString& logFile, int cachePages)
+    : m_dataPath(dataPath), m_dbPassword(dbPassword), m_logFile(logFile), m_cachePages(cachePages)
 {
 }
 
@@ -64,6 +64,7 @@ DbConLease TDbCons::GetCon(const QString& dbDir)
     params.user = QStringLiteral("sysdba");
     params.password = m_dbPassword;
     params.charset = QStringLiteral("UTF8");
+    params.cachePages = m_cachePages;
     try {
         auto con = std::make_unique<TDbCon>(fb::Database::attach(params), dir);
         con->m_used.store(true, std::memory_order_relaxed);

@@ -62,8 +62,9 @@ private:
 class TDbCons {
 public:
     // dataPath: the folder holding one folder per account set (ends with "/"); the database
-    // administrator password opens them; open failures are logged to logFile.
-    TDbCons(const QString& dataPath, const QString& dbPassword, const QString& logFile);
+    // administrator password opens them; open failures are logged to logFile. cachePages: the
+    // page cache of each account set's database (fb::ConnectParams::cachePages).
+    TDbCons(const QString& dataPath, const QString& dbPassword, const QString& logFile, int cachePages = 0);
     // Every lease must have ended.
     ~TDbCons();
     TDbCons(const TDbCons&) = delete;
@@ -85,6 +86,7 @@ private:
     const QString m_dataPath;
     const QString m_dbPassword;
     const QString m_logFile;
+    const int m_cachePages;
     mutable std::mutex fCmdLock;  // guards the search and the growth of DbConArr
     std::vector<std::unique_ptr<TDbCon>> DbConArr;
 };

@@ -11,10 +11,10 @@ TServerContainer1::~TServerContainer1()
 }
 
 bool TServerContainer1::Start(quint16 port, const QString& connectionPassword, const QString& dbPassword,
-                              const QHostAddress& address)
+                              const QHostAddress& address, int dbCachePages)
 {
     Stop();
-    m_pool = std::make_unique<TDbCons>(m_app.DataPath, dbPassword, m_app.LogFile);
+    m_pool = std::make_unique<TDbCons>(m_app.DataPath, dbPassword, m_app.LogFile, dbCachePages);
     m_methods = std::make_unique<TServerMethods1>(
         ServerMethodsEnvironment{m_app, &m_sessions, m_pool.get(), m_accountSets});
     BindServerMethods(m_server, *m_methods);

@@ -9,6 +9,7 @@
 #include "server/core/AccountSetList.h"
 #include "server/core/ConnectionPool.h"
 #include "server/core/ServerMethods.h"
+#include "server/core/ServerSettings.h"
 #include "server/core/SessionRegistry.h"
 
 #include <QHostAddress>
@@ -25,10 +26,11 @@ public:
     TServerContainer1& operator=(const TServerContainer1&) = delete;
 
     // Listens on address:port (0 picks a free port), clients proving connectionPassword, with a
-    // new pool opening the databases with dbPassword. Stops a running service first. False with
-    // ErrorString() when the port cannot be bound; no pool is left then.
+    // new pool opening the databases with dbPassword, each with a cache of dbCachePages pages.
+    // Stops a running service first. False with ErrorString() when the port cannot be bound; no
+    // pool is left then.
     bool Start(quint16 port, const QString& connectionPassword, const QString& dbPassword,
-               const QHostAddress& address = QHostAddress::Any);
+               const QHostAddress& address = QHostAddress::Any, int dbCachePages = DefaultDbCachePages);
     void Stop();
 
     bool IsRunning() const;

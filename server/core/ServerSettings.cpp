@@ -20,6 +20,9 @@ ServerSettings ReadServerSettings(const QString& iniFile)
     const ServerSettings defaults;
     ServerSettings s;
     s.DataPort = IniReadInteger(QStringLiteral("DataPort"), section, iniFile, defaults.DataPort);
+    s.DbCachePages = IniReadInteger(QStringLiteral("DbCachePages"), section, iniFile, defaults.DbCachePages);
+    if (s.DbCachePages < 1)
+        s.DbCachePages = defaults.DbCachePages;
     s.DbPassword = IniReadString(QStringLiteral("DbPassword"), section, iniFile, defaults.DbPassword);
     s.ConnectionPassword = IniReadString(QStringLiteral("ConnectionPassword"), section, iniFile,
                                          defaults.ConnectionPassword);

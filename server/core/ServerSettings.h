@@ -14,14 +14,21 @@ inline constexpr char ServerVersion[] = "2017.03.16";
 // account-set list, the template and one folder per account set; "set/" for settings and log.
 TAppInfo_qv ServerAppInfo(const QString& home);
 
+// The page cache of each account set's database, in pages of the database (8 KB for the
+// template's): 16 MB a set in use, the engine's own default. A page takes memory once it has been
+// read. 32 768 pages (256 MB) hold the header table of a million documents, which lets a list
+// count them from memory, a little faster than from the system's file cache.
+inline constexpr int DefaultDbCachePages = 2048;
+
 struct ServerSettings {
     int DataPort = 1687;
+    int DbCachePages = DefaultDbCachePages;
     // Opens every account-set database and the account-set list. A secret: never logged.
     QString DbPassword = QStringLiteral("wrenfolio");
     // What a client must prove on connecting. A secret: never logged.
     QString ConnectionPassword = QStringLiteral("864253980462");
 };
 
-// Keys DataPort, DbPassword and ConnectionPassword of the server's section; a missing file,
-// key or (for the port) a non-integer gives the default.
+// Keys DataPort, DbCachePages, DbPassword and ConnectionPassword of the server's section; a
+// missing file or key, a non-integer or a cache size below 1 gives the default.
 ServerSettings ReadServerSettings(const QString& iniFile);

@@ -275,6 +275,33 @@ TEST_F(DanJuGuanLiStatementsTest, TheFiltersOfTheLeftPanelCountAndPageAsTheViewD
     }
 }
 
+// The count a list sends, with the limits at which the kinds that share their table change their
+// way of counting set so that each way is taken: every kind has Documents documents, its table
+// twice as many of the other kinds, and the table's first Documents records are of the kind
+// listed first (sales out, purchase in).
+TEST_F(DanJuGuanLiStatementsTest, EveryWayOfCountingAKindGivesTheCountOfItsView)
+{
+    const std::pair<const char*, TKindCountLimits> ways[] = {
+        {"few of the kind", {}},
+        {"one fewer of the kind than the limit", {Documents + 1, 1}},
+        {"the first records all of one kind", {Documents, Documents}},
+        {"a third of the records of each kind", {Documents, 3 * Documents}},
+    };
+    TDanJuGuanLiFilter approved;
+    approved.SenHe = true;
+    for (const TDanJuKindInfo& kind : DanJuKinds()) {
+        const QString view = QString::fromUtf8(kind.ZSt);
+        for (const QString& condition : {QString(), QStringLiteral(" "), DanJuGuanLiFilterCondition(approved)}) {
+            const int64_t expected = count(ListCountSql(view, condition));
+            ASSERT_GT(expected, 0) << kind.ZSt;
+            for (const auto& [name, limits] : ways) {
+                const QString sql = DanJuCountStatement(view, condition, limits);
+                EXPECT_EQ(count(sql), expected) << kind.ZSt << ", " << name << "\n  " << sql.toStdString();
+            }
+        }
+    }
+}
+
 // One kind a case, so that the kinds run side by side.
 class DanJuGuanLiKindStatementsTest : public DanJuGuanLiStatementsTest,
                                       public ::testing::WithParamInterface<size_t> {};

@@ -10,6 +10,7 @@
 #include "client/basedata/tests/ProgramSessionFixture.h"
 #include "client/core/tests/DialogScript.h"
 #include "client/documents/DanJuDaYinHooks.h"
+#include "client/documents/DanJuGuanLiSql.h"
 #include "client/documents/RiQiDuan.h"
 #include "client/documents/XiaoSouDanXinXi.h"
 #include "common/CmdIds.h"
@@ -193,7 +194,8 @@ TEST_F(DanJuGuanLiTest, FirstLoadShowsEveryHeaderNewestNumberFirst)
     EXPECT_TRUE(list.PageSelectSql(QString(), 1)
                     .endsWith(QStringLiteral(" from XSDZB a where a.DJLX = 4 order by a.DJBH DESC rows 1 to 50) k"
                                              " left join xsdzbst v on v.LSH = k.K_KEY")));
-    EXPECT_EQ(list.CountSql(QString()), QStringLiteral("select count(*) as jls from XSDZB a where a.DJLX = 4"));
+    EXPECT_EQ(list.CountSql(QString()), DanJuCountStatement(QStringLiteral("xsdzbst"), QString()));
+    EXPECT_FALSE(list.CountSql(QString()).contains(QStringLiteral("xsdzbst"), Qt::CaseInsensitive));
     EXPECT_EQ(connector.calls(), QStringList{"smGetSj2"});
 
     // Keys are loaded but neither shown nor offered to the find bar.

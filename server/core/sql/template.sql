@@ -31,8 +31,9 @@
 -- * A settlement line's XSDLSH / CGDLSH references the settled header (without cascade).
 -- * The six document views XSDZBST, XSTHDZBST, CGDZBST, CGTHDZBST, SRDZBST and ZCDZBST and the
 --   table VERSION_NUMBER come from the version script (version1.sql), not from this file; the
---   sort indexes of the goods, partner and employee lists from version2.sql. Every account set,
---   a new one too, runs the version scripts at its first login.
+--   sort indexes of the goods, partner and employee lists and the kind indexes IDX_XSDZB_DJLX and
+--   IDX_CGDZB_DJLX from version2.sql. Every account set, a new one too, starts at version 0 and
+--   is lifted through every version script by the version check at its first login.
 
 -- Domains named by the stored procedures.
 CREATE DOMAIN ID_HAO AS VARCHAR(20);

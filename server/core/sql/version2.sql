@@ -33,4 +33,15 @@ CREATE ASCENDING INDEX IDX_YGZL_YGXM_ID ON YGZL (YGXM, ID);
 CREATE DESCENDING INDEX IDX_YGZL_YGXM_ID_DESC ON YGZL (YGXM, ID);
 -- ---- end of the basic-data list indexes ----
 
+-- ---- The kind index of the header tables that hold several kinds ----
+-- XSDZB holds kinds 4, 5 and 6 and CGDZB kinds 1, 2 and 3. A document list counts its kind from
+-- the table; with this index the other kinds' documents are found without reading every record,
+-- and a kind with few documents is counted and paged without walking the others.
+-- The index is on DJLX + 0, so that only the list's counts, which name that expression, use it:
+-- on the column the engine took it for the goods-line views too, and the profit procedure's
+-- per-goods sums walked every header of the kinds instead of the goods' lines.
+CREATE INDEX IDX_XSDZB_DJLX ON XSDZB COMPUTED BY (DJLX + 0);
+CREATE INDEX IDX_CGDZB_DJLX ON CGDZB COMPUTED BY (DJLX + 0);
+-- ---- end of the kind indexes ----
+
 update VERSION_NUMBER set VER_NO = 2;

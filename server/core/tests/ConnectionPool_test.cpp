@@ -2,7 +2,9 @@
 // refused folder names and databases that cannot be opened.
 #include "server/core/ConnectionPool.h"
 
+#include "common/IniHelpers.h"
 #include "platform/fb/Firebird.h"
+#include "server/core/ServerSettings.h"
 #include "tests/support/TestSupport.h"
 
 #include <QDir>
@@ -53,6 +55,33 @@ TEST_F(ConnectionPool, AFreeConnectionIsReusedWhateverTheLetterCaseOfTheFolder)
     const DbConLease again = pool.GetCon(QStringLiteral("zt01"));
     EXPECT_EQ(again.connection(), first);
     EXPECT_EQ(pool.ConnectionCount(), 1);
+}
+
+// The server's setting DbCachePages, as the service starts its pool with it.
+TEST_F(ConnectionPool, TheCacheSettingSizesTheCacheOfTheAccountSetsDatabases)
+{
+    const QString ini = home.path() + QStringLiteral("/Set.Ini");
+    const std::pair<const char*, int> cases[] = {
+        {"", DefaultDbCachePages}, {"3000", 3000}, {"0", DefaultDbCachePages}, {"-5", DefaultDbCachePages},
+        {"many", DefaultDbCachePages},
+    };
+    for (const auto& [text, pages] : cases) {
+        SCOPED_TRACE(text);
+        QFile::remove(ini);
+        if (*text)
+            IniWriteString(QStringLiteral("DbCachePages"), QString::fromLatin1(ServerSettingsSection),
+                           QString::fromLatin1(text), ini);
+        const ServerSettings settings = ReadServerSettings(ini);
+        EXPECT_EQ(settings.DbCachePages, pages);
+        TDbCons pool(dataPath(), QStringLiteral("wrenfolio"), logFile(), settings.DbCachePages);
+        const DbConLease lease = pool.GetCon(QStringLiteral("zt01"));
+        ASSERT_TRUE(lease);
+        fb::Transaction tr = lease.db().startTransaction({fb::Isolation::ReadCommitted, true});
+        fb::Statement st = tr.prepare(QStringLiteral("select mon$page_buffers from mon$database"));
+        fb::ResultSet rs = st.openCursor();
+        ASSERT_TRUE(rs.next());
+        EXPECT_EQ(std::get<int64_t>(rs.value(0)), pages);
+    }
 }
 
 TEST_F(ConnectionPool, CallsAtTheSameTimeGetTheirOwnAttachments)

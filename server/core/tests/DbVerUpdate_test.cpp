@@ -85,6 +85,14 @@ TEST(DbVersionCheck, AVersionOneDatabaseGetsAnIndexForEachSortOfTheBasicDataList
     EXPECT_EQ(indexesOf(set.db, "YGZL"), sortIndexes("YGZL", {"YGXM"}));
 }
 
+TEST(DbVersionScripts, VersionTwoIndexesTheKindsOfTheSharedHeaderTablesThenCountsItself)
+{
+    const QStringList statements = CollectVersionScripts(1, 2);
+    EXPECT_TRUE(statements.contains("CREATE INDEX IDX_XSDZB_DJLX ON XSDZB COMPUTED BY (DJLX + 0)"));
+    EXPECT_TRUE(statements.contains("CREATE INDEX IDX_CGDZB_DJLX ON CGDZB COMPUTED BY (DJLX + 0)"));
+    EXPECT_EQ(statements.last(), "update VERSION_NUMBER set VER_NO = 2");
+}
+
 struct Outcome {
     const char* name;
     QStringList setup;
@@ -97,6 +105,7 @@ TEST(DbVersionCheck, OutcomesAndTheirTexts)
 {
     const Outcome cases[] = {
         {"current version", CollectVersionScripts(0, CurrentDbVersion), true, "", 0},
+        {"version one", CollectVersionScripts(0, 1), true, "", 0},
         {"no version table yet", {}, true, "", 0},
         {"marker in capitals", {kCreateVersionTable, "insert into VERSION_NUMBER values (1, 'QVJYJXC')"}, false,
          "此数据库不是本软件所使用的数据库！", 0},
@@ -135,6 +144,7 @@ TEST(DbVersionCheck, OutcomesAndTheirTexts)
             EXPECT_EQ(selectAll(set.db, "select ver_no, app_name from VERSION_NUMBER"),
                       (std::vector<Row>{{Int(CurrentDbVersion), Text("qvjyjxc")}}));
             EXPECT_EQ(viewCount(set.db, "XSTHDZBST"), 1);
+            EXPECT_EQ(countOf(set.db, "rdb$indices", "rdb$index_name in ('IDX_XSDZB_DJLX', 'IDX_CGDZB_DJLX')"), 2);
         }
     }
 }

@@ -97,6 +97,11 @@ TEST(QueryPlans, TheGoodsLineViewsKeepTheirCheapPaths)
         {"per-goods sum of the profit procedure",
          "select sum(sl), sum(je) from YSDJMXST where spid = 'G7' and ysh = 1 and ywrq between '2024-1-1' and '2024-12-31'",
          "YSDJMXST L INDEX (FK_XSDCB_SPID_SPZL)", false},
+        // The document list counts the other kinds of a shared header table through the kind
+        // index, which only statements naming its expression can use.
+        {"the other kinds of a document list's count",
+         "select count(*) from XSDZB b where (b.DJLX + 0 < 4 or b.DJLX + 0 > 4)",
+         "B INDEX (IDX_XSDZB_DJLX, IDX_XSDZB_DJLX)", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -387,7 +387,8 @@ TEST_F(ServerMethods, TheCheckBringsAFreshAccountSetToTheCurrentVersion)
         EXPECT_EQ(varOut.toString(), QString::fromUtf8(c.message)) << c.dbDir;
     }
     fb::Database db = server.attach(QStringLiteral("zt02"));
-    EXPECT_EQ(coretest::selectOne(db, QStringLiteral("select ver_no from version_number")), FieldValue(int64_t(CurrentDbVersion)));
+    EXPECT_EQ(coretest::selectOne(db, QStringLiteral("select ver_no from version_number")),
+              FieldValue(int64_t(CurrentDbVersion)));
 }
 
 TEST_F(ServerMethods, TheListsOfAccountSetsAndOperators)
