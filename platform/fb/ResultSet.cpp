@@ -210,6 +210,16 @@ void ResultSet::appendValues(std::vector<FieldValue>& row) const
         row.push_back(decode(i));
 }
 
+std::vector<std::vector<FieldValue>> ResultSet::remainingRows()
+{
+    std::vector<std::vector<FieldValue>> rows;
+    while (next()) {
+        rows.emplace_back();
+        appendValues(rows.back());
+    }
+    return rows;
+}
+
 FieldValue ResultSet::decode(size_t column) const
 {
     const Slot& slot = m_slots[column];

@@ -322,4 +322,10 @@ ResultSet Statement::openCursor()
     return ResultSet(m_attachment, m_transaction, cursor, m_output);
 }
 
+std::string Statement::plan() const
+{
+    const char* text = detail::engineCall([&](ThrowStatusWrapper* st) { return m_statement->getPlan(st, false); });
+    return text ? std::string(text) : std::string();
+}
+
 } // namespace fb

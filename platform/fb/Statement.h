@@ -10,6 +10,7 @@
 #include <QByteArray>
 #include <QString>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace Firebird { class IAttachment; class IMessageMetadata; class IResultSet; class IStatement;
@@ -82,6 +83,8 @@ public:
     FieldValue value(int column) const;
     // Appends the current row's values, column by column, as value() gives them.
     void appendValues(std::vector<FieldValue>& row) const;
+    // Fetches every row left, each as appendValues() gives it; the cursor is closed afterwards.
+    std::vector<std::vector<FieldValue>> remainingRows();
     // Closes the cursor before the last row; harmless when closed.
     void close();
 
@@ -139,6 +142,8 @@ public:
     int64_t execute();
     // Executes a select and opens its cursor.
     ResultSet openCursor();
+    // The access plan the engine chose, as the engine writes it ("PLAN ...").
+    std::string plan() const;
 
 private:
     void checkParameter(int index) const;

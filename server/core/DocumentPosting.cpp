@@ -194,13 +194,7 @@ public:
         guarded(sql, params, failure, logCode, [&] {
             fb::Statement st = m_tr.prepare(sql);
             st.bindAll(params);
-            fb::ResultSet rs = st.openCursor();
-            while (rs.next()) {
-                Row row;
-                for (int i = 0; i < rs.columnCount(); ++i)
-                    row.push_back(rs.value(i));
-                rows.push_back(std::move(row));
-            }
+            rows = st.openCursor().remainingRows();
         });
         return rows;
     }

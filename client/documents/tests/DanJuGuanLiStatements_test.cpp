@@ -116,16 +116,8 @@ protected:
             if (!reading)
                 reading = std::make_unique<fb::Transaction>(
                     set->db.startTransaction({fb::Isolation::Snapshot, true}));
-            std::vector<Row> result;
             fb::Statement st = reading->prepare(sql);
-            fb::ResultSet rs = st.openCursor();
-            while (rs.next()) {
-                Row row;
-                for (int i = 0; i < rs.columnCount(); ++i)
-                    row.push_back(rs.value(i));
-                result.push_back(std::move(row));
-            }
-            return answered[sql] = std::move(result);
+            return answered[sql] = st.openCursor().remainingRows();
         } catch (const std::exception& e) {
             ADD_FAILURE() << e.what() << "\n  in " << sql.toStdString();
             return {};

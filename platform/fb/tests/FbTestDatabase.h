@@ -64,15 +64,7 @@ inline std::vector<Row> selectAll(fb::Database& db, const QString& sql, const Ro
     fb::Transaction tr = db.startTransaction({fb::Isolation::ReadCommitted, true});
     fb::Statement st = tr.prepare(sql);
     st.bindAll(params);
-    fb::ResultSet rs = st.openCursor();
-    std::vector<Row> rows;
-    while (rs.next()) {
-        Row row;
-        for (int i = 0; i < rs.columnCount(); ++i)
-            row.push_back(rs.value(i));
-        rows.push_back(std::move(row));
-    }
-    return rows;
+    return st.openCursor().remainingRows();
 }
 
 inline FieldValue selectOne(fb::Database& db, const QString& sql, const Row& params = {})

@@ -84,16 +84,8 @@ inline void runAll(fb::Database& db, const QStringList& statements)
 // Every row of a select in the transaction `tr`.
 inline std::vector<Row> selectIn(fb::Transaction& tr, const QString& sql)
 {
-    std::vector<Row> rows;
     fb::Statement st = tr.prepare(sql);
-    fb::ResultSet rs = st.openCursor();
-    while (rs.next()) {
-        Row row;
-        for (int i = 0; i < rs.columnCount(); ++i)
-            row.push_back(rs.value(i));
-        rows.push_back(std::move(row));
-    }
-    return rows;
+    return st.openCursor().remainingRows();
 }
 
 // Every row of a select, in a read-write transaction that is committed: a selectable procedure

@@ -7,46 +7,17 @@
 #include "server/core/DbVerUpdate.h"
 #include "server/core/tests/AccountSetFixture.h"
 
-#include <firebird/Interface.h>
-
 #include <string>
 
 namespace {
 
 using namespace coretest;
 
-// The plan the engine chooses for sql, prepared on an attachment of its own.
-std::string planOf(const QString& database, const QString& sql)
+// The plan the engine chooses for sql.
+std::string planOf(fb::Database& db, const QString& sql)
 {
-    using namespace Firebird;
-    IMaster* master = fb_get_master_interface();
-    ThrowStatusWrapper st(master->getStatus());
-    std::string plan;
-    IAttachment* att = nullptr;
-    ITransaction* tra = nullptr;
-    IStatement* stmt = nullptr;
-    try {
-        IXpbBuilder* dpb = master->getUtilInterface()->getXpbBuilder(&st, IXpbBuilder::DPB, nullptr, 0);
-        dpb->insertString(&st, isc_dpb_user_name, "SYSDBA");
-        dpb->insertString(&st, isc_dpb_lc_ctype, "UTF8");
-        const QByteArray path = database.toUtf8();
-        att = master->getDispatcher()->attachDatabase(&st, path.constData(), dpb->getBufferLength(&st),
-                                                      dpb->getBuffer(&st));
-        dpb->dispose();
-        tra = att->startTransaction(&st, 0, nullptr);
-        const QByteArray text = sql.toUtf8();
-        stmt = att->prepare(&st, tra, 0, text.constData(), 3, 0);
-        plan = stmt->getPlan(&st, false);
-        stmt->free(&st);
-        tra->commit(&st);
-        att->detach(&st);
-    } catch (const FbException& e) {
-        char message[512];
-        master->getUtilInterface()->formatStatus(message, sizeof message, e.getStatus());
-        ADD_FAILURE() << message << "\n" << sql.toStdString();
-    }
-    st.dispose();
-    return plan;
+    fb::Transaction tr = db.startTransaction({fb::Isolation::ReadCommitted, true});
+    return tr.prepare(sql).plan();
 }
 
 // 3 000 documents of each trade side over 2024, one to three lines each, goods G0..G49, partners
@@ -105,7 +76,7 @@ TEST(QueryPlans, TheGoodsLineViewsKeepTheirCheapPaths)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const std::string plan = planOf(set.path(), c.sql);
+        const std::string plan = planOf(set.db, c.sql);
         // The streams are listed in the order the engine reads them; the view's name precedes each.
         const std::string leads = c.leads;
         const size_t first = plan.find(leads.substr(0, leads.find(' ')));
