@@ -6,8 +6,10 @@
 #include "platform/report/Template.h"
 
 #include <QFont>
+#include <QRawFont>
 #include <QRectF>
 #include <QString>
+#include <array>
 #include <memory>
 #include <optional>
 #include <unordered_map>
@@ -38,7 +40,8 @@ QFont layoutFont(const FontSpec& spec);
 // height is that of one line, which follows from the fonts its characters are drawn in, and it
 // is one line when it does not wrap or when it is clearly narrower than its box. Both are read
 // from what the layouter learnt of each character and each pair of neighbours, laid out alone
-// once; see quickHeight() for when that holds and when a text is laid out in full instead.
+// once, and such a line is drawn from the glyphs learnt with them; see quickLine() for when
+// that holds and when a text is laid out in full instead.
 class TextLayouter {
 public:
     TextLayouter();
@@ -69,24 +72,53 @@ private:
         double height = 0;  // units, all lines
     };
 
+    // The glyph a character is drawn with: an index into the font's `raws` and into that font;
+    // no raw font when it may not be drawn from what was learnt.
+    struct Form {
+        int raw = -1;
+        quint32 index = 0;
+        bool operator==(const Form&) const = default;
+    };
+    // The script a line of simple characters is shaped in: that of its letters, Latin or Han, or
+    // Common when it has none. Digits, punctuation and spaces take the script of the letters
+    // around them, and a font may give them other glyphs in each.
+    enum Script : uint8_t { Common, Latin, Han, ScriptCount };
     // A character laid out alone: its advance and its line's ascent, descent and height
-    // (units); `simple` when it may be measured from these figures (see quickHeight()).
+    // (units); `simple` when it may be measured and drawn from these figures (see quickLine()).
+    // Its glyph in a line of each script, learnt when first needed (a common character's form
+    // in a Latin or Han line from a letter of that script before it).
     struct Glyph {
         double advance = 0, ascent = 0, descent = 0, lineHeight = 0;
+        double overhang = 0;  // ink beyond the advance
+        Script script = Common;
+        std::array<Form, ScriptCount> forms;
+        std::array<bool, ScriptCount> learnt{};
         bool simple = false;
     };
     struct Font {
         FontSpec spec;
         QFont font;
+        std::vector<QRawFont> raws;  // the font and the fallbacks its glyphs came from
         std::unordered_map<char16_t, Glyph> glyphs;
-        std::unordered_map<uint32_t, bool> pairs;  // two neighbours as wide as each alone
+        // Two neighbours in a line of a script, drawn side by side as each alone.
+        std::unordered_map<uint64_t, bool> pairs;
+    };
+    // A text that surely takes one line of simple glyphs side by side: its advance, its line's
+    // ascent and height (units), and the script its glyphs are drawn in.
+    struct QuickLine {
+        double advance = 0, ascent = 0, height = 0;
+        Script script = Common;
     };
 
     int fontIndex(const FontSpec& spec);
     Laid layOut(const QString& text, const QFont& font, const TextStyle& style, double width);
-    std::optional<double> quickHeight(const QString& text, Font& font, bool wordWrap, double width);
-    const Glyph& glyph(Font& font, char16_t c);
-    bool additive(Font& font, char16_t a, char16_t b);
+    std::optional<QuickLine> quickLine(const QString& text, Font& font, bool wordWrap, double width);
+    void drawQuick(QPainter& painter, const QString& text, Font& font, const TextStyle& style, const QRectF& inner,
+                   const QRectF& box, const QuickLine& line);
+    int rawIndex(Font& font, const QRawFont& raw);
+    Glyph& glyph(Font& font, char16_t c);
+    const Form& form(Font& font, char16_t c, Script script);
+    bool sideBySide(Font& font, char16_t a, char16_t b, Script script);
 
     std::vector<std::unique_ptr<Font>> m_fonts;
     std::unordered_map<Key, double, KeyHash> m_heights;  // units
