@@ -20,6 +20,8 @@
 #include <QFile>
 
 #include <algorithm>
+#include <functional>
+#include <future>
 #include <optional>
 
 namespace {
@@ -211,7 +213,7 @@ void TServerMethods1::BroadcastCmd(const QString& callerId, TCommandInfo& cmd, f
         return;
     }
     Variant content = Variant::array(openSql.size());
-    fb::Transaction tr = db.startTransaction(ReadOnly);
+    fb::Transaction tr = db.startTransaction(QueryTransaction);
     for (qsizetype i = 0; i < openSql.size(); ++i) {
         const QString sql = openSql.at(i).toString().trimmed();
         if (sql.isEmpty())
@@ -255,7 +257,7 @@ bool TServerMethods1::smGetZtLst(Variant& varOut)
         try {
             if (!db.isConnected())
                 throw fb::Error("账套列表未打开");
-            fb::Transaction tr = db.startTransaction(ReadOnly);
+            fb::Transaction tr = db.startTransaction(QueryTransaction);
             varOut = TsmGetZtLst_OutToOle({selectXmlPacket(tr, AccountSetListSql)});
             tr.commit();
             return true;
@@ -389,6 +391,62 @@ QByteArray TServerMethods1::smGetFileStream() const
 
 // --- checked methods ----------------------------------------------------------------------------
 
+namespace {
+
+// At most this many statements of one call run at once.
+constexpr qsizetype MaxSideBySide = 4;
+
+Variant selectPacket(fb::Transaction& tr, const QString& sql, bool packed)
+{
+    return packed ? Variant::fromBytes(selectCborPacket(tr, sql)) : Variant::fromString(selectXmlPacket(tr, sql));
+}
+
+// The answers of a call's statements run side by side, each on its own connection to the
+// account set in a read-only transaction: a list sends its count and its page in one call, each
+// walks the table, and the call then waits for the slower of the two instead of for both. Read
+// committed, each statement sees what was committed when it started, as it would one after the
+// other. Nothing when a statement cannot run so (it writes, as the operating-profit procedure
+// does, or it fails) or no further connection opens: the call then runs them in one transaction.
+std::optional<std::vector<Variant>> selectSideBySide(TDbCons& pool, const DbConLease& con, const QString& dbDir,
+                                                     const QStringList& statements, bool packed)
+{
+    std::vector<DbConLease> leases;
+    for (qsizetype i = 1; i < statements.size(); ++i) {
+        leases.push_back(pool.GetCon(dbDir));
+        if (!leases.back())
+            return std::nullopt;
+    }
+    const auto run = [packed](fb::Database& db, const QString& sql) -> std::optional<Variant> {
+        try {
+            fb::Transaction tr = db.startTransaction(ReadOnly);
+            Variant packet = selectPacket(tr, sql, packed);
+            tr.commit();
+            return packet;
+        } catch (const std::exception&) {
+            return std::nullopt;
+        }
+    };
+    std::vector<std::future<std::optional<Variant>>> others;
+    for (size_t i = 0; i < leases.size(); ++i)
+        others.push_back(std::async(std::launch::async, run, std::ref(leases[i].db()), std::cref(statements[qsizetype(i + 1)])));
+    std::optional<Variant> first = run(con.db(), statements[0]);
+    std::vector<Variant> packets;
+    bool all = first.has_value();
+    if (first)
+        packets.push_back(std::move(*first));
+    for (auto& other : others) {
+        std::optional<Variant> packet = other.get();
+        all = all && packet;
+        if (all)
+            packets.push_back(std::move(*packet));
+    }
+    if (!all)
+        return std::nullopt;
+    return packets;
+}
+
+} // namespace
+
 bool TServerMethods1::runQueries(const Variant& varIn, Variant& varOut, bool packed)
 {
     TsmGetSj_in in = TsmGetSj_inFromOle(varIn);
@@ -397,19 +455,27 @@ bool TServerMethods1::runQueries(const Variant& varIn, Variant& varOut, bool pac
     bool ok = false;
     if (const DbConLease con = CheckUserRight(in.DbDir, in.NeedQx, in.User, out.ReStr)) {
         out.JgData = Variant::array(statements.size());
-        QString current;
-        try {
-            fb::Transaction tr = con.db().startTransaction(QueryTransaction);
-            for (qsizetype i = 0; i < statements.size(); ++i) {
-                current = statements[i];
-                out.JgData[i] = packed ? Variant::fromBytes(selectCborPacket(tr, current))
-                                       : Variant::fromString(selectXmlPacket(tr, current));
-            }
-            tr.commit();
+        std::optional<std::vector<Variant>> side;
+        if (statements.size() > 1 && statements.size() <= MaxSideBySide)
+            side = selectSideBySide(*m_env.Pool, con, in.DbDir, statements, packed);
+        if (side) {
+            for (size_t i = 0; i < side->size(); ++i)
+                out.JgData[qsizetype(i)] = std::move((*side)[i]);
             ok = true;
-        } catch (const fb::Error& e) {
-            out.ReStr = QStringLiteral("201101261431数据库查询失败！");
-            WriteErrorLog(MaskSecrets(EngineMessage(e) + QStringLiteral(" ML:") + current), LogFile(), QueryFailedCode);
+        } else {
+            QString current;
+            try {
+                fb::Transaction tr = con.db().startTransaction(QueryTransaction);
+                for (qsizetype i = 0; i < statements.size(); ++i) {
+                    current = statements[i];
+                    out.JgData[i] = selectPacket(tr, current, packed);
+                }
+                tr.commit();
+                ok = true;
+            } catch (const fb::Error& e) {
+                out.ReStr = QStringLiteral("201101261431数据库查询失败！");
+                WriteErrorLog(MaskSecrets(EngineMessage(e) + QStringLiteral(" ML:") + current), LogFile(), QueryFailedCode);
+            }
         }
     }
     varOut = TsmGetSj_OutToOle(out);

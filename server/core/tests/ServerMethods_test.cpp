@@ -192,6 +192,42 @@ TEST_F(ServerMethods, AFailingSelectFailsTheQueryAndKeepsTheEarlierPackets)
     EXPECT_TRUE(server.log().contains(QStringLiteral(" ML:select nosuchcolumn from spzl")));
 }
 
+// The selects of one call may run side by side on connections of their own, but a select that
+// writes (as a report procedure does) keeps them in one transaction: the next select of the call
+// sees its write, the write is kept when the call succeeds and undone when a later select fails.
+TEST_F(ServerMethods, ASelectThatWritesStaysInTheTransactionOfItsCall)
+{
+    Client client(server);
+    ASSERT_TRUE(client.login(QStringLiteral("张三"), QStringLiteral("pw1")));
+    TsmExCmd_Out written;
+    ASSERT_TRUE(client.execute({goodsInsert("G1", "扳手"),
+                                QStringLiteral("create procedure SET_UNIT (U varchar(20)) returns (N integer) as begin"
+                                               " update spzl set dw = :U where id = 'G1'; N = 1; suspend; end")},
+                               Variant(), notice(CmdId::Nothing, "spzl"), 84, written))
+        << written.ReStr.toStdString();
+    const auto unit = [&] {
+        TsmGetSj_Out answer;
+        EXPECT_TRUE(client.query({QStringLiteral("select dw from spzl where id = 'G1'")}, 2, answer));
+        return answer.JgData.size() == 1 ? column(answer.JgData.at(0), "dw") : QStringList();
+    };
+
+    TsmGetSj_Out answer;
+    EXPECT_FALSE(client.query({QStringLiteral("select N from SET_UNIT('千克')"), QStringLiteral("select nosuchcolumn from spzl")},
+                              2, answer));
+    EXPECT_EQ(answer.ReStr, QStringLiteral("201101261431数据库查询失败！"));
+    EXPECT_EQ(unit(), QStringList{QStringLiteral("个")});
+
+    ASSERT_TRUE(client.query({QStringLiteral("select N from SET_UNIT('箱')"), QStringLiteral("select dw from spzl where id = 'G1'"),
+                              QStringLiteral("select spmc from spzl where id = 'G1'")},
+                             2, answer))
+        << answer.ReStr.toStdString();
+    ASSERT_EQ(answer.JgData.size(), 3);
+    EXPECT_EQ(column(answer.JgData.at(0), "n"), QStringList{QStringLiteral("1")});
+    EXPECT_EQ(column(answer.JgData.at(1), "dw"), QStringList{QStringLiteral("箱")});
+    EXPECT_EQ(column(answer.JgData.at(2), "spmc"), QStringList{QStringLiteral("扳手")});
+    EXPECT_EQ(unit(), QStringList{QStringLiteral("箱")});
+}
+
 TEST_F(ServerMethods, AWriteRunsWholeOrNotAtAll)
 {
     Client writer(server);
