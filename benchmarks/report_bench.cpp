@@ -220,11 +220,13 @@ double median(std::vector<double> v)
 
 struct Measured {
     double figure = 0, floor = 0;
+    double ratio = 0, floorRatio = 0;  // with the PDF: the whole run over its preparation, median of the runs
     int pages = 0, floorPages = 0;
 };
 
 // The engine's preparation and the floor's over `rows` lines, `runs` times each, taking turns;
-// `withPdf` adds writing the PDF to both.
+// `withPdf` adds writing the PDF to both, and each run's ratio of the whole to its own
+// preparation (so that a busy moment of the machine weighs on both sides of one ratio).
 Measured measure(int rows, int runs, const report::Template& tmpl, bool withPdf)
 {
     const std::vector<Line> lines = makeLines(rows);
@@ -235,11 +237,15 @@ Measured measure(int rows, int runs, const report::Template& tmpl, bool withPdf)
     r.setDataSet(LinesSet, data.get());
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("engine.pdf")), floorPath = dir.filePath(QStringLiteral("floor.pdf"));
-    std::vector<double> figure, floor;
+    std::vector<double> figure, floor, ratio, floorRatio;
     Measured m;
     for (int i = 0; i < runs; ++i) {
+        double prepared = 0, floorPrepared = 0;
+        QElapsedTimer clock;
         figure.push_back(seconds([&] {
+            clock.start();
             const report::PrepareResult result = r.prepare();
+            prepared = clock.nsecsElapsed() / 1e9;
             QString failure = result.ok() ? QString() : result.error;
             if (failure.isEmpty() && withPdf) {
                 const report::ExportResult exported =
@@ -254,14 +260,20 @@ Measured measure(int rows, int runs, const report::Template& tmpl, bool withPdf)
             m.pages = result.report->pageCount();
         }));
         floor.push_back(seconds([&] {
+            clock.start();
             const FloorPages pages = floorPrepare(lines, layout);
+            floorPrepared = clock.nsecsElapsed() / 1e9;
             if (withPdf)
                 floorPdf(pages, layout, floorPath);
             m.floorPages = int(pages.pages.size());
         }));
+        ratio.push_back(figure.back() / prepared);
+        floorRatio.push_back(floor.back() / floorPrepared);
     }
     m.figure = median(figure);
     m.floor = median(floor);
+    m.ratio = median(ratio);
+    m.floorRatio = median(floorRatio);
     return m;
 }
 
@@ -304,13 +316,12 @@ int main(int argc, char** argv)
     measure(200, 1, tmpl, false);
     const Measured small = measure(2000, 7, tmpl, false);
     const Measured large = measure(20000, 3, tmpl, false);
-    const Measured pdf = measure(2000, 5, tmpl, true);
+    const Measured pdf = measure(2000, 7, tmpl, true);
 
     std::printf("report engine, goods sales list on the default template (median of runs, floor measured alongside)\n");
     print("prepare 2 000 rows", small, 0.15);
     print("prepare 20 000 rows", large, 1.5);
     print("prepare 2 000 rows and write PDF", pdf, 2 * small.figure);
-    std::printf("%-34s %8.2f×  (goal 2×)            floor %7.2f×\n", "  PDF run / preparation", pdf.figure / small.figure,
-                pdf.floor / small.floor);
+    std::printf("%-34s %8.2f×  (goal 2×)            floor %7.2f×\n", "  PDF run / its preparation", pdf.ratio, pdf.floorRatio);
     return 0;
 }
