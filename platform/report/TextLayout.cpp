@@ -207,8 +207,8 @@ const TextLayouter::Form& TextLayouter::form(Font& font, char16_t c, Script scri
         g.learnt[script] = true;
         const QChar text[] = {letter(script == Latin), QChar(c)};
         const OneLine both = layOutAlone(QString(text, 2), font.font);
-        const Glyph& letter = glyph(font, text[0].unicode());
-        if (both.glyphs.size() == 2 && letter.simple && both.advance == letter.advance + g.advance)
+        const Glyph& lead = glyph(font, text[0].unicode());
+        if (both.glyphs.size() == 2 && lead.simple && both.advance == lead.advance + g.advance)
             g.forms[script] = Form{rawIndex(font, both.glyphs[1].first), both.glyphs[1].second};
     }
     return g.forms[script];
