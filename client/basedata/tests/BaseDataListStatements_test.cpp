@@ -8,7 +8,6 @@
 #include "client/basedata/JiBenZiLiaoGuanLiSql.h"
 #include "client/basedata/KeyedListSql.h"
 #include "client/core/DefaultColInfos.h"
-#include "server/core/DbVerUpdate.h"
 #include "server/core/tests/AccountSetFixture.h"
 
 #include <gtest/gtest.h>
@@ -46,7 +45,7 @@ protected:
     static void SetUpTestSuite()
     {
         set = new coretest::AccountSet;
-        coretest::runAll(set->db, CollectVersionScripts(0, CurrentDbVersion));
+        coretest::runVersionScripts(set->db);
         coretest::runAll(set->db, kGoods);
         reading = std::make_unique<fb::Transaction>(set->db.startTransaction({fb::Isolation::Snapshot, true}));
     }

@@ -8,7 +8,6 @@
 #include "client/basedata/KeyedListSql.h"
 #include "client/documents/DanJuGuanLiSql.h"
 #include "client/documents/DanJuKinds.h"
-#include "server/core/DbVerUpdate.h"
 #include "server/core/tests/AccountSetFixture.h"
 
 #include <gtest/gtest.h>
@@ -91,7 +90,7 @@ protected:
     static void SetUpTestSuite()
     {
         set = new coretest::AccountSet;
-        coretest::runAll(set->db, CollectVersionScripts(0, CurrentDbVersion));
+        coretest::runVersionScripts(set->db);
         coretest::runAll(set->db, kPeople);
         QStringList documents;
         for (const TDanJuKindInfo& kind : DanJuKinds())

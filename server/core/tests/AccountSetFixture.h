@@ -4,6 +4,7 @@
 
 #include "platform/fb/Firebird.h"
 #include "server/core/DatabaseBuilder.h"
+#include "server/core/DbVerUpdate.h"
 #include "tests/support/TestSupport.h"
 
 #include <QFile>
@@ -79,6 +80,12 @@ inline void runAll(fb::Database& db, const QStringList& statements)
 {
     for (const QString& sql : statements)
         db.execute(sql);
+}
+
+// Brings a copy of the template (version 0) to the current schema, as the first login does.
+inline void runVersionScripts(fb::Database& db)
+{
+    runAll(db, CollectVersionScripts(0, CurrentDbVersion));
 }
 
 // Every row of a select in the transaction `tr`.

@@ -3,7 +3,6 @@
 #include "server/core/Numbering.h"
 
 #include "common/TextHelpers.h"
-#include "server/core/DbVerUpdate.h"
 #include "server/core/DocumentNames.h"
 #include "server/core/tests/AccountSetFixture.h"
 
@@ -14,7 +13,7 @@ using namespace coretest;
 
 class Numbering : public ::testing::Test {
 protected:
-    void SetUp() override { runAll(set.db, CollectVersionScripts(0, CurrentDbVersion)); }
+    void SetUp() override { runVersionScripts(set.db); }
 
     // The rule row (none when bhw is null) and the sales-out numbers that exist.
     void prepare(const char* qz, const char* bhw, const QStringList& numbers)

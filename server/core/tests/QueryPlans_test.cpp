@@ -4,7 +4,6 @@
 // an index on the business date, for one, turns the profit procedure's per-goods sum from the
 // goods' lines into a walk over the year's headers (18 ms -> 630 ms per goods at 100 000 lines).
 
-#include "server/core/DbVerUpdate.h"
 #include "server/core/tests/AccountSetFixture.h"
 
 #include <string>
@@ -49,7 +48,7 @@ const char kYear[] = " where yx = 1 and ysh = 1 and ywrq >= '2024-1-1' and ywrq 
 TEST(QueryPlans, TheGoodsLineViewsKeepTheirCheapPaths)
 {
     AccountSet set;
-    runAll(set.db, CollectVersionScripts(0, CurrentDbVersion));
+    runVersionScripts(set.db);
     runAll(set.db, kDocuments);
     const struct {
         const char* what;

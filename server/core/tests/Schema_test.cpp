@@ -2,7 +2,6 @@
 // views and procedures the client reads.
 
 #include "common/ResetSql.h"
-#include "server/core/DbVerUpdate.h"
 #include "server/core/tests/AccountSetFixture.h"
 
 #include <algorithm>
@@ -340,7 +339,7 @@ TEST(TemplateSchema, EveryViewAndProcedureGivesItsColumnsInOrder)
         {"fun_ygxxxq('1', '(所有)')", "ID YGXM XB CSRQ RQRQ SFZH SJHM DZYJ BZ LBBH JM KDL MM QX LBPATH"},
     };
     AccountSet set;
-    runAll(set.db, CollectVersionScripts(0, CurrentDbVersion));
+    runVersionScripts(set.db);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.relation);
         EXPECT_EQ(columnsOf(set.db, QStringLiteral("select * from ") + QString::fromUtf8(c.relation)),
@@ -390,7 +389,7 @@ TEST(TemplateViews, ReceivableAndPayableDocumentsCarryReturnsNegative)
         {"select lsh, djje, yjq, wldw from SRDZBST", {{Text("S6"), Money("30"), Int(0), Null}}},
         {"select lsh, djje, yjje, yjq from CGTHDZBST", {{Text("C2"), Money("6"), Money("6"), Int(1)}}},
     };
-    runAll(set.db, CollectVersionScripts(0, CurrentDbVersion));
+    runVersionScripts(set.db);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.sql);
         EXPECT_EQ(selectAll(set.db, QString::fromUtf8(c.sql)), c.rows);
@@ -484,7 +483,7 @@ TEST(LoginAdditions, NewColumnsAndTheProceduresUsingThemGoInOneTransaction)
 {
     AccountSet set;
     runAll(set.db, kSampleRows + kTradeDocuments);
-    runAll(set.db, CollectVersionScripts(0, CurrentDbVersion));
+    runVersionScripts(set.db);
     set.db.executeScript({
         "ALTER TABLE SPZL ADD cgsl Decimal(18,4)",
         "ALTER TABLE SPZL ADD cgje Decimal(18,4)",
