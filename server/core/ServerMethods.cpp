@@ -429,19 +429,15 @@ std::optional<std::vector<Variant>> selectSideBySide(TDbCons& pool, const DbConL
     std::vector<std::future<std::optional<Variant>>> others;
     for (size_t i = 0; i < leases.size(); ++i)
         others.push_back(std::async(std::launch::async, run, std::ref(leases[i].db()), std::cref(statements[qsizetype(i + 1)])));
-    std::optional<Variant> first = run(con.db(), statements[0]);
+    std::vector<std::optional<Variant>> answers{run(con.db(), statements[0])};
+    for (auto& other : others)
+        answers.push_back(other.get());
     std::vector<Variant> packets;
-    bool all = first.has_value();
-    if (first)
-        packets.push_back(std::move(*first));
-    for (auto& other : others) {
-        std::optional<Variant> packet = other.get();
-        all = all && packet;
-        if (all)
-            packets.push_back(std::move(*packet));
+    for (std::optional<Variant>& answer : answers) {
+        if (!answer)
+            return std::nullopt;
+        packets.push_back(std::move(*answer));
     }
-    if (!all)
-        return std::nullopt;
     return packets;
 }
 
