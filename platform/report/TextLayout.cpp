@@ -172,7 +172,6 @@ TextLayouter::Glyph& TextLayouter::glyph(Font& font, char16_t c)
             g.overhang = std::max(0.0, alone.glyphs[0].first.boundingRect(alone.glyphs[0].second).right() - alone.advance);
             g.script = script == QChar::Script_Latin ? Latin : script == QChar::Script_Han ? Han : Common;
             g.forms[g.script] = Form{rawIndex(font, alone.glyphs[0].first), alone.glyphs[0].second};
-            g.learnt[g.script] = true;
             g.simple = true;
         }
     }
@@ -203,8 +202,8 @@ QChar letter(bool latin)
 const TextLayouter::Form& TextLayouter::form(Font& font, char16_t c, Script script)
 {
     Glyph& g = glyph(font, c);
-    if (!g.learnt[script]) {
-        g.learnt[script] = true;
+    if (g.forms[script].raw == Form::Unknown) {
+        g.forms[script].raw = Form::NoForm;
         const QChar text[] = {letter(script == Latin), QChar(c)};
         const OneLine both = layOutAlone(QString(text, 2), font.font);
         const Glyph& lead = glyph(font, text[0].unicode());

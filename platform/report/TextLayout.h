@@ -73,9 +73,10 @@ private:
     };
 
     // The glyph a character is drawn with: an index into the font's `raws` and into that font;
-    // no raw font when it may not be drawn from what was learnt.
+    // NoForm when it may not be drawn from what was learnt, Unknown while not learnt yet.
     struct Form {
-        int raw = -1;
+        static constexpr int NoForm = -1, Unknown = -2;
+        int raw = Unknown;
         quint32 index = 0;
         bool operator==(const Form&) const = default;
     };
@@ -92,7 +93,6 @@ private:
         double overhang = 0;  // ink beyond the advance
         Script script = Common;
         std::array<Form, ScriptCount> forms;
-        std::array<bool, ScriptCount> learnt{};
         bool simple = false;
     };
     struct Font {
