@@ -369,6 +369,16 @@ public:
         measure(action, samples, click, grid, shown, resend, between);
     }
 
+    // The statements of the last query the client sent.
+    QStringList lastStatements() const
+    {
+        const Variant sql = m_capture.last().sql;
+        QStringList statements;
+        for (qsizetype i = 0; i < sql.size(); ++i)
+            statements << sql.at(i).toString();
+        return statements;
+    }
+
     // The database file of the account set.
     QString databasePath() const { return server->app.DataPath + QStringLiteral("zt01/data.mdb"); }
     qint64 databaseBytes() const { return QFileInfo(databasePath()).size(); }

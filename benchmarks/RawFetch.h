@@ -1,7 +1,9 @@
 #pragma once
 // The floor of fetching a select's rows: straight through Firebird's C++ interface on an
 // attachment of its own, every row fetched into the message buffer and every value read out
-// of it (VARCHAR by its length), with no wrapper, no value objects and no data set.
+// of it (VARCHAR by its length), with no wrapper, no value objects and no data set. With `kept`,
+// each row's values are also kept as their bytes in one block of the row: the least a data set
+// that holds the rows must do beyond the fetch.
 
 #include <firebird/Interface.h>
 
@@ -19,7 +21,8 @@ struct RawFetch {
     uint64_t checksum = 0;  // over every value read, so that no read is left out
 };
 
-inline RawFetch rawFetch(const QString& database, const QString& sql)
+inline RawFetch rawFetch(const QString& database, const QString& sql,
+                         std::vector<std::vector<unsigned char>>* kept = nullptr)
 {
     using namespace Firebird;
     IMaster* master = fb_get_master_interface();
@@ -49,6 +52,9 @@ inline RawFetch rawFetch(const QString& database, const QString& sql)
         IResultSet* rs = stmt->openCursor(&st, tra, nullptr, nullptr, meta, 0);
         while (rs->fetchNext(&st, buffer.data()) == IStatus::RESULT_OK) {
             ++result.rows;
+            std::vector<unsigned char> row;
+            if (kept)
+                row.reserve(buffer.size());
             for (const Column& c : columns) {
                 int16_t isNull = 0;
                 std::memcpy(&isNull, buffer.data() + c.nullOffset, sizeof isNull);
@@ -64,6 +70,12 @@ inline RawFetch rawFetch(const QString& database, const QString& sql)
                 }
                 for (unsigned b = 0; b < length; ++b)
                     result.checksum = result.checksum * 31 + data[b];
+                if (kept)
+                    row.insert(row.end(), data, data + length);
+            }
+            if (kept) {
+                row.shrink_to_fit();
+                kept->push_back(std::move(row));
             }
         }
         rs->close(&st);

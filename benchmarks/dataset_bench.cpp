@@ -2,10 +2,11 @@
 // quantities, dates, a time stamp) from an embedded database into the data set's rows, turning
 // them into an XML data packet, and reading the packet back into a data set. The fetch into
 // the data set stands beside its floor, the same rows fetched straight through Firebird's C++
-// interface (every value read, nothing kept); building and parsing the packet must each cost
-// no more than the raw fetch. The process sets its time zone as the programs do at start. Each
-// round measures every figure and the floor one after another; each figure is the median of
-// the rounds.
+// interface (every value read, nothing kept), and beside the floor that also keeps each row's
+// values as bytes; building and parsing the packet must each cost no more than the raw fetch.
+// The process sets its time zone as the programs do at start. Each round measures every figure
+// and the floor one after another; each figure is the median of the rounds, and the fill's
+// ratio the median of its rounds' ratios.
 
 #include "platform/dataset/DataSet.h"
 #include "platform/dataset/ResultSetFill.h"
@@ -78,20 +79,22 @@ Timing measure(const std::function<void()>& work)
     return {timer.nsecsElapsed() / 1e6, threadCpuMs() - cpu};
 }
 
+double middle(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
 // The median wall time and the median processor time of the rounds.
 Timing median(const std::vector<Timing>& rounds)
 {
-    const auto mid = [](std::vector<double> v) {
-        std::sort(v.begin(), v.end());
-        const size_t n = v.size();
-        return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-    };
     std::vector<double> wall, cpu;
     for (const Timing& t : rounds) {
         wall.push_back(t.wall);
         cpu.push_back(t.cpu);
     }
-    return {mid(wall), mid(cpu)};
+    return {middle(wall), middle(cpu)};
 }
 
 const char* verdict(double ms, double floorMs) { return ms <= floorMs ? "ok" : "OVER"; }
@@ -123,9 +126,14 @@ int main()
         size_t cells = 0;
         int parsedRows = 0;
         QString packet;
-        std::vector<Timing> floorMs, fetchMs, fillMs, buildMs, parseMs;
+        std::vector<Timing> floorMs, keptMs, fetchMs, fillMs, buildMs, parseMs;
+        std::vector<double> fillRatio, keptRatio;
         for (int round = 0; round < Rounds; ++round) {
             floorMs.push_back(measure([&] { rawRows = bench::rawFetch(params.database, Select).rows; }));
+            {
+                std::vector<std::vector<unsigned char>> kept;
+                keptMs.push_back(measure([&] { bench::rawFetch(params.database, Select, &kept); }));
+            }
 
             fetchMs.push_back(measure([&] {
                 withResults([&](fb::ResultSet& rs) {
@@ -142,6 +150,10 @@ int main()
             // The built table and the loaded data set are freed after their timings.
             ds::Table table;
             fillMs.push_back(measure([&] { withResults([&](fb::ResultSet& rs) { table = ds::readResultSet(rs); }); }));
+            // This machine's speed drifts from minute to minute; a round's fill and floor run
+            // within a second of each other, so the ratio is taken in each round.
+            fillRatio.push_back(fillMs.back().wall / floorMs.back().wall);
+            keptRatio.push_back(keptMs.back().wall / floorMs.back().wall);
             buildMs.push_back(measure([&] { packet = ds::writeXmlPacket(table.fields, table.rows); }));
 
             ds::DataSet set;
@@ -152,7 +164,7 @@ int main()
             }));
             parsedRows = set.recordCount();
         }
-        const Timing floor = median(floorMs), fetch = median(fetchMs), fill = median(fillMs), build = median(buildMs),
+        const Timing floor = median(floorMs), kept = median(keptMs), fetch = median(fetchMs), fill = median(fillMs), build = median(buildMs),
                      parse = median(parseMs);
 
         std::printf("%d rows x 20 columns (%zu non-NULL values), XML packet of %.1f MB; TZ %s; medians of %d rounds\n",
@@ -160,9 +172,11 @@ int main()
         std::printf("wall ms / processor ms of the fetching thread:\n");
         std::printf("floor: rows straight through Firebird's C++ interface: %7.1f / %7.1f  (%zu rows)\n", floor.wall,
                     floor.cpu, rawRows);
-        std::printf("fetched into the data set:                          %7.1f / %7.1f  (%.2f / %.2f x the floor; goal <= 1.15: %s)\n",
-                    fill.wall, fill.cpu, fill.wall / floor.wall, fill.cpu / floor.cpu,
-                    fill.wall <= 1.15 * floor.wall ? "ok" : "OVER");
+        const double ratio = middle(fillRatio);
+        std::printf("fetched into the data set:                          %7.1f / %7.1f  (%.2f x the floor in its round; goal <= 1.15: %s)\n",
+                    fill.wall, fill.cpu, ratio, ratio <= 1.15 ? "ok" : "OVER");
+        std::printf("  the floor keeping each row's values as bytes:     %7.1f / %7.1f  (%.2f x the floor in its round)\n",
+                    kept.wall, kept.cpu, middle(keptRatio));
         std::printf("raw fetch through fb (every value, nothing kept):   %7.1f / %7.1f  (%.2f / %.2f x the floor)\n",
                     fetch.wall, fetch.cpu, fetch.wall / floor.wall, fetch.cpu / floor.cpu);
         std::printf("conversion of the fetched rows to an XML packet:    %7.1f / %7.1f  (floor <= raw fetch %.1f ms: %s)\n",

@@ -5,6 +5,7 @@
 // memory of the run beside the data it holds.
 
 #include "benchmarks/ClientBench.h"
+#include "benchmarks/RawFetch.h"
 #include "client/basedata/SangPinZiLiaoGuanLi.h"
 
 #include <QComboBox>
@@ -63,6 +64,23 @@ int main(int argc, char** argv)
                         QTest::keyClick(list->Edt1, Qt::Key_Return);
                     },
                     grid, [&] { return list->ShowsFindResults() && list->fRecordCount == hits; }, floor, {});
+    // The engine alone: each statement of the find straight through Firebird's C++ interface, one
+    // after the other, every row fetched. The find can be no faster than the slower of the two.
+    QStringList engineTimes;
+    for (const QString& statement : session.lastStatements()) {
+        std::vector<double> ms;
+        for (int i = 0; i < 5; ++i) {
+            QElapsedTimer timer;
+            timer.start();
+            bench::rawFetch(session.databasePath(), statement);
+            ms.push_back(timer.nsecsElapsed() / 1e6);
+        }
+        engineTimes << QStringLiteral("%1 ms (%2)")
+                           .arg(bench::median(ms), 0, 'f', 1)
+                           .arg(statement.startsWith(QLatin1String("select count"), Qt::CaseInsensitive)
+                                    ? QStringLiteral("its count")
+                                    : QStringLiteral("its page"));
+    }
     bench::press(list->btn29);  // 关闭查找: back to every goods record
 
     session.measure(QStringLiteral("title click (sort by purchase price)"), 5,
@@ -75,6 +93,8 @@ int main(int argc, char** argv)
                                  .toUtf8();
     session.print(title.constData(), QStringLiteral("the list holds one page of %1 rows and the tree of 110 categories")
                                          .arg(list->ClientDataSetZb.recordCount()));
+    std::printf("  the find's statements alone, straight through Firebird's C++ interface (median of 5): %s\n",
+                qPrintable(engineTimes.join(QStringLiteral(", "))));
     closeList();
     session.finish();
     return 0;
