@@ -164,8 +164,8 @@ int main()
             }));
             parsedRows = set.recordCount();
         }
-        const Timing floor = median(floorMs), kept = median(keptMs), fetch = median(fetchMs), fill = median(fillMs), build = median(buildMs),
-                     parse = median(parseMs);
+        const Timing floor = median(floorMs), kept = median(keptMs), fetch = median(fetchMs), fill = median(fillMs),
+                     build = median(buildMs), parse = median(parseMs);
 
         std::printf("%d rows x 20 columns (%zu non-NULL values), XML packet of %.1f MB; TZ %s; medians of %d rounds\n",
                     Rows, cells, packet.toUtf8().size() / 1e6, qgetenv("TZ").constData(), Rounds);
