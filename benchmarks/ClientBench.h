@@ -6,6 +6,7 @@
 // screen, beside its floor, the very statements of that click sent again through
 // TDm1::dmGetSj2; the memory of the run; and the table of figures.
 
+#include "benchmarks/RawFetch.h"
 #include "client/basedata/tests/ProgramSessionFixture.h"
 #include "common/TextHelpers.h"
 #include "platform/grid/DataGrid.h"
@@ -367,6 +368,22 @@ public:
             return ms;
         };
         measure(action, samples, click, grid, shown, resend, between);
+    }
+
+    // The median milliseconds of `runs` fetches of `sql` straight through Firebird's C++ interface
+    // on an attachment of their own (bench::rawFetch); `rows` gets the rows fetched.
+    double rawFetchMs(const QString& sql, int runs, size_t* rows = nullptr) const
+    {
+        std::vector<double> ms;
+        for (int i = 0; i < runs; ++i) {
+            QElapsedTimer timer;
+            timer.start();
+            const RawFetch fetched = rawFetch(databasePath(), sql);
+            ms.push_back(timer.nsecsElapsed() / 1e6);
+            if (rows)
+                *rows = fetched.rows;
+        }
+        return median(ms);
     }
 
     // The statements of the last query the client sent.

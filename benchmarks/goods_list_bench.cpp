@@ -5,7 +5,6 @@
 // memory of the run beside the data it holds.
 
 #include "benchmarks/ClientBench.h"
-#include "benchmarks/RawFetch.h"
 #include "client/basedata/SangPinZiLiaoGuanLi.h"
 
 #include <QComboBox>
@@ -68,15 +67,8 @@ int main(int argc, char** argv)
     // after the other, every row fetched. The find can be no faster than the slower of the two.
     QStringList engineTimes;
     for (const QString& statement : session.lastStatements()) {
-        std::vector<double> ms;
-        for (int i = 0; i < 5; ++i) {
-            QElapsedTimer timer;
-            timer.start();
-            bench::rawFetch(session.databasePath(), statement);
-            ms.push_back(timer.nsecsElapsed() / 1e6);
-        }
         engineTimes << QStringLiteral("%1 ms (%2)")
-                           .arg(bench::median(ms), 0, 'f', 1)
+                           .arg(session.rawFetchMs(statement, 5), 0, 'f', 1)
                            .arg(statement.startsWith(QLatin1String("select count"), Qt::CaseInsensitive)
                                     ? QStringLiteral("its count")
                                     : QStringLiteral("its page"));

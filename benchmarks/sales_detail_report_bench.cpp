@@ -6,7 +6,6 @@
 // holds.
 
 #include "benchmarks/ClientBench.h"
-#include "benchmarks/RawFetch.h"
 #include "client/reports/DanJuTonJiBase.h"
 
 #include <QDateEdit>
@@ -34,14 +33,8 @@ int main(int argc, char** argv)
 
     // The floor: the same rows straight from the database, on an attachment of its own.
     const QString select = report.OrderedSelect(report.Zst, report.fSqlTiaoJian);
-    std::vector<double> raw;
     size_t rawRows = 0;
-    for (int i = 0; i < 3; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        rawRows = bench::rawFetch(session.databasePath(), select).rows;
-        raw.push_back(timer.nsecsElapsed() / 1e6);
-    }
+    const double rawMs = session.rawFetchMs(select, 3, &rawRows);
 
     const QByteArray title =
         QStringLiteral("sales detail report (TFrmXiaoSouMinXiBaoBiao), lines of %1 sales-out documents")
@@ -52,7 +45,7 @@ int main(int argc, char** argv)
                       .arg(report.ClientDataSetZb.recordCount())
                       .arg(session.lastPacketBytes() / 1048576.0, 0, 'f', 1));
     std::printf("  floor: the report's select fetched straight through Firebird's C++ interface: %.1f ms (%zu rows)\n",
-                bench::median(raw), rawRows);
+                rawMs, rawRows);
     if (settings.CallTimeoutSeconds != TDm1Settings{}.CallTimeoutSeconds)
         std::printf("  the client's call time-out raised from %d s to %d s for this size\n",
                     TDm1Settings{}.CallTimeoutSeconds, settings.CallTimeoutSeconds);

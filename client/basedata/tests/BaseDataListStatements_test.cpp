@@ -56,15 +56,7 @@ protected:
         set = nullptr;
     }
 
-    static std::vector<Row> rows(const QString& sql)
-    {
-        try {
-            return coretest::selectIn(*reading, sql);
-        } catch (const std::exception& e) {
-            ADD_FAILURE() << e.what() << "\n  in " << sql.toStdString();
-            return {};
-        }
-    }
+    static std::vector<Row> rows(const QString& sql) { return coretest::selectOrFail(*reading, sql); }
 
     static TListSource goods()
     {

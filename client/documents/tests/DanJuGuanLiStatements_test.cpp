@@ -111,16 +111,9 @@ protected:
         static std::map<QString, std::vector<Row>> answered;
         if (const auto known = answered.find(sql); known != answered.end())
             return known->second;
-        try {
-            if (!reading)
-                reading = std::make_unique<fb::Transaction>(
-                    set->db.startTransaction({fb::Isolation::Snapshot, true}));
-            fb::Statement st = reading->prepare(sql);
-            return answered[sql] = st.openCursor().remainingRows();
-        } catch (const std::exception& e) {
-            ADD_FAILURE() << e.what() << "\n  in " << sql.toStdString();
-            return {};
-        }
+        if (!reading)
+            reading = std::make_unique<fb::Transaction>(set->db.startTransaction({fb::Isolation::Snapshot, true}));
+        return answered[sql] = coretest::selectOrFail(*reading, sql);
     }
 
     static int64_t count(const QString& sql)

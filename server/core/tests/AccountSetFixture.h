@@ -95,6 +95,18 @@ inline std::vector<Row> selectIn(fb::Transaction& tr, const QString& sql)
     return st.openCursor().remainingRows();
 }
 
+// Every row of a select in `tr`; a select the engine refuses fails the test with its message and
+// the statement, and gives no rows, so that a table of statements goes on to the next.
+inline std::vector<Row> selectOrFail(fb::Transaction& tr, const QString& sql)
+{
+    try {
+        return selectIn(tr, sql);
+    } catch (const std::exception& e) {
+        ADD_FAILURE() << e.what() << "\n  in " << sql.toStdString();
+        return {};
+    }
+}
+
 // Every row of a select, in a read-write transaction that is committed: a selectable procedure
 // may write (the operating-profit procedure rewrites goods columns).
 inline std::vector<Row> selectAll(fb::Database& db, const QString& sql)
