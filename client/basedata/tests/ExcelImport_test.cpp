@@ -274,7 +274,13 @@ TEST_F(ExcelImportTest, GoodsRowsGoInAndRefusedOnesAreCounted)
     QSet<QString> ids;
     for (const Row& row : coretest::selectAll(db, QStringLiteral("select id from spzl"))) {
         const QString id = std::get<QString>(row[0]);
-        EXPECT_TRUE(id.startsWith(today) && (id.size() == 16 || id.size() == 17)) << id.toStdString();
+        // Today, then the time "hhmmsszzz" plus the row as a number: before 10 o'clock it has
+        // lost its leading hour zero, before 1 o'clock the whole hour.
+        const QString number = id.mid(today.size());
+        bool isNumber = false;
+        number.toLongLong(&isNumber);
+        EXPECT_TRUE(id.startsWith(today) && isNumber && !number.startsWith(u'0') && number.size() <= 9)
+            << id.toStdString();
         ids.insert(id);
     }
     EXPECT_EQ(ids.size(), 2);
