@@ -81,11 +81,7 @@ Table readResultSet(fb::ResultSet& results)
 {
     Table table;
     table.fields = fieldsFromColumns(results.columns());
-    while (results.next()) {
-        Row row;
-        results.appendValues(row);
-        table.rows.push_back(std::move(row));
-    }
+    table.rows = results.remainingRows();
     return table;
 }
 

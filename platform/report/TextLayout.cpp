@@ -90,6 +90,16 @@ qint64 toFixed(double units)
     return qint64(units * 64);
 }
 
+// The top of lines `height` high in the box, as the style aligns them.
+double alignedTop(const QRectF& inner, VAlign align, double height)
+{
+    if (align == VAlign::Center)
+        return inner.top() + (inner.height() - height) / 2;
+    if (align == VAlign::Bottom)
+        return inner.top() + inner.height() - height;
+    return inner.top();
+}
+
 // Text is filled with the pen's colour only; keeping the pen's width when the colour is the
 // same as the borders' leaves the painter's state as it is, which a PDF writes out at every
 // change.
@@ -326,12 +336,7 @@ void TextLayouter::draw(QPainter& painter, const QString& text, const TextStyle&
         known = m_drawn.emplace(std::move(key), layOut(text, font.font, style, inner.width())).first;
     }
     const Laid& laid = known->second;
-    double top = inner.top();
-    if (style.vAlign == VAlign::Center)
-        top += (inner.height() - laid.height) / 2;
-    else if (style.vAlign == VAlign::Bottom)
-        top += inner.height() - laid.height;
-    const QPointF at(inner.left(), top);
+    const QPointF at(inner.left(), alignedTop(inner, style.vAlign, laid.height));
     setTextPen(painter, style);
     // Qt aligns a line too long for a box that does not wrap as if it fitted, and a box may be
     // lower than its lines; the clip cuts such a text. A text inside its box is drawn as it is,
@@ -352,11 +357,7 @@ void TextLayouter::draw(QPainter& painter, const QString& text, const TextStyle&
 void TextLayouter::drawQuick(QPainter& painter, const QString& text, Font& font, const TextStyle& style, const QRectF& inner,
                              const QRectF& box, const QuickLine& line)
 {
-    double top = inner.top();
-    if (style.vAlign == VAlign::Center)
-        top += (inner.height() - line.height) / 2;
-    else if (style.vAlign == VAlign::Bottom)
-        top += inner.height() - line.height;
+    const double top = alignedTop(inner, style.vAlign, line.height);
     const qint64 slack = toFixed(std::max(inner.width(), 1.0)) - toFixed(line.advance);
     qint64 x = toFixed(inner.left());
     if (style.hAlign == HAlign::Right)

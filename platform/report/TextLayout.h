@@ -78,7 +78,6 @@ private:
         static constexpr int NoForm = -1, Unknown = -2;
         int raw = Unknown;
         quint32 index = 0;
-        bool operator==(const Form&) const = default;
     };
     // The script a line of simple characters is shaped in: that of its letters, Latin or Han, or
     // Common when it has none. Digits, punctuation and spaces take the script of the letters

@@ -213,7 +213,7 @@ void TServerMethods1::BroadcastCmd(const QString& callerId, TCommandInfo& cmd, f
         return;
     }
     Variant content = Variant::array(openSql.size());
-    fb::Transaction tr = db.startTransaction(QueryTransaction);
+    fb::Transaction tr = db.startTransaction(ReadOnly);
     for (qsizetype i = 0; i < openSql.size(); ++i) {
         const QString sql = openSql.at(i).toString().trimmed();
         if (sql.isEmpty())
@@ -257,7 +257,7 @@ bool TServerMethods1::smGetZtLst(Variant& varOut)
         try {
             if (!db.isConnected())
                 throw fb::Error("账套列表未打开");
-            fb::Transaction tr = db.startTransaction(QueryTransaction);
+            fb::Transaction tr = db.startTransaction(ReadOnly);
             varOut = TsmGetZtLst_OutToOle({selectXmlPacket(tr, AccountSetListSql)});
             tr.commit();
             return true;
